@@ -1,0 +1,8 @@
+#!/bin/sh
+# Sets up what is missing, builds the program and opens its window.
+set -eu
+cd "$(dirname "$0")/.."
+sh scripts/setup.sh
+cmake --preset default
+cmake --build --preset default
+exec ./build/default/app/Suchen

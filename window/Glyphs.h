@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+// 36 x 18 pictures of 16 colours: the enabled image on the left, the grey
+// disabled one on the right. The colour of the bottom-left pixel, olive, is
+// transparent.
+QImage CloseGlyph();
+QImage RetryGlyph();
+
+// Both halves of a glyph as the normal and disabled modes of one icon.
+QIcon GlyphIcon(const QImage& glyph);
+
+// The 32 x 32 window icon of 16 colours: a computer monitor.
+QImage MonitorIcon();

@@ -1,0 +1,1 @@
+#include "TBitBtn.h"

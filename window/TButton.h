@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPushButton>
+
+#include "TNotifyEvent.h"
+
+// A push button: a tab stop, neither the window's default nor its cancel
+// button. Enter clicks it while it has the focus. "&" in its caption marks
+// its access key.
+class TButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit TButton(QWidget* parent = nullptr);
+
+    QString caption() const;
+    void setCaption(const QString& caption);
+
+    // The letter that "&" marks in the caption, in lower case; null if none.
+    QChar accessKey() const;
+
+    TNotifyEvent OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // What a click does; the plain button runs OnClick.
+    virtual void Click();
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QScrollArea>
+
+// A top-level window whose content keeps its stored place and size and
+// scrolls when the client area is smaller than the content.
+class TForm : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    QString caption() const;
+    void setCaption(const QString& caption);
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <cstdint>
+#include <vector>
+
+#include "errors.h"
+
+// A list of the values of a fill, one line per value, in the order they were
+// appended, each line reading as the DecimalText of its value. It keeps only
+// the values and paints only the lines in sight, so a million appends cost
+// little more than storing the values. Single selection; a vertical scroll
+// bar when the lines do not fit; a tab stop. Assistive technology reads its
+// lines through an accessible interface of its own.
+//
+// It takes at most capacity() lines; one more append throws EOutOfResources.
+class TListBox : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TListBox(QWidget* parent = nullptr);
+
+    // Removes every line, shows the top of the list and selects nothing.
+    void Clear();
+
+    // Adds a line for value at the end of the list.
+    void Append(std::int32_t value) {
+        if (values_.size() >= capacity_) {
+            throw EOutOfResources();
+        }
+        values_.push_back(value);
+        if (!refreshPending_) {
+            ScheduleRefresh();
+        }
+    }
+
+    int count() const;
+    QString line(int index) const;
+
+    // The selected line, or -1 when none is.
+    int itemIndex() const;
+    void setItemIndex(int index);
+
+    // The line shown at the top.
+    int topIndex() const;
+
+    int itemHeight() const;
+    void setItemHeight(int height);
+
+    std::size_t capacity() const;
+    void setCapacity(std::size_t lines);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ScheduleRefresh();
+
+    std::vector<std::int32_t> values_;
+    std::size_t capacity_;
+    bool refreshPending_ = false;
+    int itemHeight_ = 13;
+    int itemIndex_ = -1;
+};

@@ -1,0 +1,1 @@
+#include "TPanel.h"

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+
+#include "random_source.h"
+#include "test_array.h"
+#include "value_listing.h"
+
+// Every fill writes positions 0..N of TestArray, N being the dimension when
+// it starts, and lists positions 0..N-1, the positions that the presence
+// test examines: each listed value is appended right after it is written.
+// An append that throws stops the fill at that position.
+
+namespace fill_detail {
+
+// Writes position p and lists it when the presence test can examine it.
+template <ValueListing Listing>
+inline void Put(Listing& listing, std::int32_t n, std::int32_t p, std::int32_t value) {
+    TestArray[p] = value;
+    if (p < n) {
+        listing.Append(value);
+    }
+}
+
+// A run from a random start value below N, each later position moving from
+// the one before it by a random step of 0..9 in the given direction.
+template <ValueListing Listing>
+inline void MonotoneFill(Listing& listing, std::int32_t direction) {
+    const std::int32_t n = Dimension;
+    Put(listing, n, 0, RandomBelow(n));
+    for (std::int32_t p = 1; p <= n; ++p) {
+        const std::int32_t step = RandomBelow(10);
+        Put(listing, n, p, TestArray[p - 1] + direction * step);
+    }
+}
+
+}  // namespace fill_detail
+
+template <ValueListing Listing>
+void SameValueFill(Listing& listing, std::int32_t value) {
+    const std::int32_t n = Dimension;
+    for (std::int32_t p = 0; p <= n; ++p) {
+        fill_detail::Put(listing, n, p, value);
+    }
+}
+
+template <ValueListing Listing>
+void ZeroFill(Listing& listing) {
+    SameValueFill(listing, 0);
+}
+
+template <ValueListing Listing>
+void RandomFill(Listing& listing) {
+    const std::int32_t n = Dimension;
+    for (std::int32_t p = 0; p <= n; ++p) {
+        fill_detail::Put(listing, n, p, RandomBelow(2 * n) - n);
+    }
+}
+
+template <ValueListing Listing>
+void AscendingFill(Listing& listing) {
+    fill_detail::MonotoneFill(listing, +1);
+}
+
+template <ValueListing Listing>
+void DescendingFill(Listing& listing) {
+    fill_detail::MonotoneFill(listing, -1);
+}
