@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QColor>
+
+// The fixed colours of the window.
+inline const QColor clBlack{0, 0, 0};
+inline const QColor clMaroon{128, 0, 0};
+inline const QColor clGreen{0, 128, 0};
+inline const QColor clRed{255, 0, 0};

@@ -1,0 +1,53 @@
+#include "Unit1.h"
+
+#include <QEvent>
+#include <QScreen>
+
+#include "AccessKeys.h"
+#include "EventGuard.h"
+#include "FormSettings.h"
+#include "WindowPlacement.h"
+
+TSameValueStage SameValueStage = TSameValueStage::Closed;
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : TForm(parent) {
+    Form1 = this;
+    setupUi(this);
+    ApplyFormSettings(this);
+    move(kFormPosition);
+    new AccessKeys(this);
+    BindEvents();
+    Guarded(this, &TForm1::FormCreate)(this);
+    Button1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::BindEvents() {
+    Button1->OnClick = Guarded(this, &TForm1::Button1Click);
+    Button2->OnClick = Guarded(this, &TForm1::Button2Click);
+    Button3->OnClick = Guarded(this, &TForm1::Button3Click);
+    Button4->OnClick = Guarded(this, &TForm1::Button4Click);
+    Button5->OnClick = Guarded(this, &TForm1::Button5Click);
+    BitBtn2->OnClick = Guarded(this, &TForm1::BitBtn2Click);
+    ScrollBar1->OnChange = Guarded(this, &TForm1::ScrollBar1Change);
+    RadioButton1->OnClick = Guarded(this, &TForm1::RadioButton1Click);
+    RadioButton2->OnClick = Guarded(this, &TForm1::RadioButton2Click);
+    ScrollBar2->OnChange = Guarded(this, &TForm1::ScrollBar2Change);
+}
+
+void TForm1::FormCreate(QObject*) {
+    Dimension = 1000;
+    SeedFromClock();
+    SameValueStage = TSameValueStage::Closed;
+    ZeroFill(*ListBox1);
+}
+
+// Once the desktop has framed and activated the window, it is moved where the
+// whole frame can be seen, should it reach past the screen's available area.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !placedOnScreen_ && screen()) {
+        placedOnScreen_ = true;
+        move(PlaceWithin(screen()->availableGeometry(), pos(), frameGeometry().size()));
+    }
+    return TForm::event(event);
+}

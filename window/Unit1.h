@@ -1,0 +1,48 @@
+#pragma once
+
+// The main window: its controls as the form file describes them, and the
+// handlers that read them, run the workbench and show its results.
+
+#include "TForm.h"
+#include "ui_Unit1.h"
+#include "workbench.h"
+
+// The two stages of the same-value command: Closed shows the button
+// "Gleiche Elemente", Open shows the fill-value field and "Füllen".
+enum class TSameValueStage { Closed, Open };
+
+extern TSameValueStage SameValueStage;
+
+class TForm1;
+
+// The one main window, set as soon as it exists.
+extern TForm1* Form1;
+
+class TForm1 : public TForm, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    void Button1Click(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    void BitBtn2Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void Button4Click(QObject* Sender);
+    void Button5Click(QObject* Sender);
+    void ScrollBar1Change(QObject* Sender);
+    void RadioButton1Click(QObject* Sender);
+    void RadioButton2Click(QObject* Sender);
+    void ScrollBar2Change(QObject* Sender);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void BindEvents();
+    void OpenSameValueInput();
+    void FillSameValue();
+
+    bool placedOnScreen_ = false;
+};

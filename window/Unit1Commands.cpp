@@ -1,0 +1,82 @@
+// The command buttons and the result display.
+
+#include "Colors.h"
+#include "Unit1.h"
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void TForm1::Button1Click(QObject*) {
+    Button5->setVisible(true);
+    ListBox1->Clear();
+    RandomFill(*ListBox1);
+}
+
+void TForm1::Button2Click(QObject*) {
+    Button5->setVisible(true);
+    ListBox1->Clear();
+    AscendingFill(*ListBox1);
+}
+
+void TForm1::Button4Click(QObject*) {
+    Button5->setVisible(true);
+    ListBox1->Clear();
+    DescendingFill(*ListBox1);
+}
+
+void TForm1::Button3Click(QObject*) {
+    if (SameValueStage == TSameValueStage::Closed) {
+        OpenSameValueInput();
+    } else {
+        FillSameValue();
+    }
+}
+
+void TForm1::OpenSameValueInput() {
+    Edit1->setVisible(true);
+    Button3->setCaption(QStringLiteral("Füllen"));
+    SameValueStage = TSameValueStage::Open;
+    Button5->setVisible(false);
+}
+
+// The value is read before anything changes, so a text that is no integer
+// leaves the list, the open input and its text for the user to correct. The
+// stage closes together with the input, so it agrees with what the window
+// shows even when the list refuses a line.
+void TForm1::FillSameValue() {
+    const std::int32_t value = ParseInteger(Edit1->text().toStdString());
+    ListBox1->Clear();
+    Edit1->setVisible(false);
+    Button3->setCaption(QStringLiteral("Gleiche Elemente"));
+    SameValueStage = TSameValueStage::Closed;
+    SameValueFill(*ListBox1, value);
+    Button5->setVisible(true);
+}
+
+void TForm1::Button5Click(QObject*) {
+    const std::int32_t SearchedValue = ParseInteger(Edit2->text().toStdString());
+    const PresenceResult result = PresenceTest(SearchedValue);
+    Panel2->setCaption(Text(ClockText(result.start)));
+    if (result.found) {
+        Label2->setCaption(QStringLiteral("JA"));
+        Label2->setFontColor(clGreen);
+    } else {
+        Label2->setCaption(QStringLiteral("NEIN"));
+        Label2->setFontColor(clRed);
+    }
+    Edit3->setText(Text(DecimalText(result.ComparisonCount)));
+    Panel3->setCaption(Text(ClockText(result.end)));
+    Panel4->setCaption(Text(ElapsedText(result.start, result.end)));
+}
+
+void TForm1::BitBtn2Click(QObject*) {
+    Panel2->setCaption(QString());
+    Panel3->setCaption(QString());
+    Panel4->setCaption(QString());
+    Button5->setVisible(false);
+    ListBox1->Clear();
+    ZeroFill(*ListBox1);
+}
