@@ -8,7 +8,7 @@ build-essential cmake ninja-build pkg-config git
 qt6-base-dev qt6-base-dev-tools libgl-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang libclang-rt-14-dev
-xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation
+xvfb xauth openbox xdotool wmctrl x11-utils imagemagick fonts-liberation
 "
 
 missing=""

@@ -1,0 +1,20 @@
+#!/bin/bash
+# Regenerates docs/screenshot.png: the window right after start, under a
+# virtual display with a window manager.
+set -eu
+cd "$(dirname "$0")/.."
+sh scripts/setup.sh
+cmake --preset default
+cmake --build --preset default --target Suchen
+PROGRAM=$PWD/build/default/app/Suchen
+WORK=$(mktemp -d)
+. tests/e2e/desktop_session.sh
+trap 'kill "$PROGRAM_PID" 2>/dev/null || true; stop_desktop; rm -rf "$WORK"' EXIT
+export QT_QPA_PLATFORM=xcb
+start_desktop
+start_program
+client_geometry
+mkdir -p docs
+import -window root -crop "$((CLIENT_W + 2))x$((CLIENT_H + 40))+$((CLIENT_X - 1))+$((CLIENT_Y - 39))" +repage \
+    docs/screenshot.png
+echo "wrote docs/screenshot.png"

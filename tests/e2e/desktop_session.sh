@@ -1,0 +1,81 @@
+# Shared by the end-to-end scripts: a virtual X display with a small window
+# manager, and helpers to start the program and find its window.
+# Sourced, not run. Needs Xvfb, openbox, xdotool, wmctrl and ImageMagick.
+
+WINDOW_TITLE="Suchen auf Vorhandensein"
+SCREEN_WIDTH=1920
+SCREEN_HEIGHT=1080
+
+start_desktop() {
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp 3>"$WORK/display" &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$WORK/display")"
+    export DISPLAY
+    openbox >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "the window manager did not start" >&2
+    return 1
+}
+
+stop_desktop() {
+    kill "$WM_PID" "$XVFB_PID" 2>/dev/null || true
+    wait "$WM_PID" "$XVFB_PID" 2>/dev/null || true
+}
+
+# Starts the program and waits until its window is mapped and active.
+start_program() {
+    "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    PROGRAM_PID=$!
+    WINDOW_ID=$(timeout 20 xdotool search --sync --onlyvisible --name "^${WINDOW_TITLE}\$" | head -n 1)
+    if [ -z "$WINDOW_ID" ]; then
+        echo "no window titled '$WINDOW_TITLE' appeared" >&2
+        return 1
+    fi
+    xdotool windowactivate --sync "$WINDOW_ID" 2>/dev/null || true
+    sleep 0.5
+}
+
+# Waits for the program to end and fails unless it ended with exit code 0.
+expect_exit_zero() {
+    how="$1"
+    for _ in $(seq 100); do
+        kill -0 "$PROGRAM_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        echo "FAIL: $how did not end the program" >&2
+        kill "$PROGRAM_PID"
+        return 1
+    fi
+    code=0
+    wait "$PROGRAM_PID" || code=$?
+    if [ "$code" -ne 0 ]; then
+        echo "FAIL: $how ended the program with exit code $code" >&2
+        return 1
+    fi
+    echo "ok: $how ends the program with exit code 0"
+}
+
+# The window's client area on the screen: sets CLIENT_X, CLIENT_Y, CLIENT_W, CLIENT_H.
+client_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW_ID")"
+    CLIENT_X=$X
+    CLIENT_Y=$Y
+    CLIENT_W=$WIDTH
+    CLIENT_H=$HEIGHT
+}
+
+# Counts the pixels of one colour (e.g. "#008000") in a region of the screen.
+count_pixels() {
+    region="$1"
+    colour="$2"
+    import -window root -crop "$region" +repage txt:- 2>/dev/null | grep -ci "$colour" || true
+}

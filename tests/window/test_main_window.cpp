@@ -1,0 +1,224 @@
+// The main window right after start, its keyboard and its error box.
+
+#include <QAccessible>
+#include <QPalette>
+#include <QRegularExpression>
+
+#include "Colors.h"
+#include "ErrorBox.h"
+#include "main_window_fixture.h"
+#include "message_box_catcher.h"
+
+namespace {
+
+using StartTest = MainWindowTest;
+
+TEST_F(StartTest, ShowsTheStartStateOfEveryControl) {
+    TForm1& f = form();
+    EXPECT_EQ(f.windowTitle(), "Suchen auf Vorhandensein");
+    EXPECT_EQ(f.Label2->caption(), "JA");
+    EXPECT_EQ(f.Label2->palette().color(QPalette::WindowText),
+              QApplication::palette(f.Label2).color(QPalette::WindowText));
+    EXPECT_EQ(f.Edit3->text(), "0");
+    for (TPanel* panel : {f.Panel2, f.Panel3, f.Panel4}) {
+        EXPECT_TRUE(panel->caption().isEmpty()) << panel->objectName().toStdString();
+    }
+    EXPECT_EQ(f.Panel1->caption(), "");
+    EXPECT_EQ(f.Edit2->text(), "+0");
+    EXPECT_EQ(f.Edit4->text(), "1000");
+    EXPECT_EQ(f.Label3->caption(), "1000");
+    EXPECT_EQ(f.ScrollBar1->position(), 0);
+    EXPECT_EQ(f.ScrollBar1->min(), 0);
+    EXPECT_EQ(f.ScrollBar1->max(), 1000);
+    EXPECT_EQ(f.ScrollBar1->largeChange(), 50);
+    EXPECT_EQ(f.ScrollBar2->position(), 1000);
+    EXPECT_EQ(f.ScrollBar2->min(), 10);
+    EXPECT_EQ(f.ScrollBar2->max(), 999999);
+    EXPECT_EQ(f.ScrollBar2->largeChange(), 100);
+    EXPECT_TRUE(f.RadioButton2->isChecked());
+    EXPECT_FALSE(f.RadioButton1->isChecked());
+    EXPECT_FALSE(f.Button5->isVisible());
+    EXPECT_FALSE(f.Edit1->isVisible());
+    EXPECT_TRUE(f.StaticText2->isVisible());
+    EXPECT_EQ(f.Edit1->text(), "0");
+    EXPECT_EQ(f.Button3->caption(), "Gleiche Elemente");
+    EXPECT_EQ(f.BitBtn1->caption(), "S&chließen");
+    EXPECT_EQ(f.BitBtn2->caption(), "&Wiederholen");
+    EXPECT_FALSE(f.BitBtn1->icon().isNull());
+    EXPECT_FALSE(f.BitBtn2->icon().isNull());
+    EXPECT_EQ(Dimension, 1000);
+    EXPECT_EQ(SameValueStage, TSameValueStage::Closed);
+}
+
+TEST_F(StartTest, ListsTheThousandZerosThatTheTestExamines) {
+    EXPECT_EQ(Lines(), std::vector<std::string>(1000, "0"));
+    for (int p = 0; p <= 1000; ++p) {
+        ASSERT_EQ(TestArray[p], 0) << p;
+    }
+    EXPECT_EQ(form().ListBox1->topIndex(), 0);
+    EXPECT_EQ(form().ListBox1->itemIndex(), -1);
+}
+
+TEST_F(StartTest, DisplayFieldsAreDisabledAndNamedByTheTextBesideThem) {
+    TForm1& f = form();
+    struct Named {
+        QWidget* control;
+        const char* name;
+    };
+    for (const Named& n : {Named{f.Edit2, "Gesuchte Zahl"}, Named{f.ScrollBar1, "Gesuchte Zahl"},
+                           Named{f.Edit4, "aktuelle Felddimension"},
+                           Named{f.ScrollBar2, "aktuelle Felddimension"},
+                           Named{f.Edit3, "Anzahl der Vergleichsoperationen"},
+                           Named{f.Edit1, "Füllwert"}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(n.control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), n.name)
+            << n.control->objectName().toStdString();
+    }
+    for (TEdit* edit : {f.Edit2, f.Edit3, f.Edit4}) {
+        EXPECT_FALSE(edit->isEnabled());
+    }
+}
+
+TEST_F(StartTest, EditsTakeTheirHeightFromTheirFont) {
+    EXPECT_EQ(form().Edit1->height(), 21);
+    for (TEdit* edit : {form().Edit2, form().Edit3, form().Edit4}) {
+        EXPECT_GT(edit->height(), 30) << edit->objectName().toStdString();
+    }
+}
+
+TEST_F(StartTest, LabelsKeepTheirStoredCornerWhenTheyGrow) {
+    TForm1& f = form();
+    EXPECT_EQ(f.Label2->pos(), QPoint(105, 458));
+    const int width = f.Label3->width();
+    f.ScrollBar2->setPosition(999999);
+    EXPECT_EQ(f.Label3->pos(), QPoint(288, 120));
+    EXPECT_GT(f.Label3->width(), width);
+}
+
+TEST_F(StartTest, TheFocusStartsOnTheRandomFill) {
+    EXPECT_EQ(QApplication::focusWidget(), form().Button1);
+}
+
+std::vector<QWidget*> TabCycle(Qt::KeyboardModifiers modifiers, int steps) {
+    std::vector<QWidget*> visited;
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        visited.push_back(QApplication::focusWidget());
+    }
+    return visited;
+}
+
+TEST_F(StartTest, TabVisitsTheTabStopsInOrderAndWraps) {
+    TForm1& f = form();
+    const std::vector<QWidget*> forward{f.BitBtn1,  f.BitBtn2,    f.Button2,      f.Button3,
+                                        f.Button4,  f.ListBox1,   f.ScrollBar1,   f.RadioButton2,
+                                        f.ScrollBar2, f.Button1};
+    EXPECT_EQ(TabCycle(Qt::NoModifier, 10), forward);
+
+    const std::vector<QWidget*> backward{f.ScrollBar2, f.RadioButton2, f.ScrollBar1, f.ListBox1,
+                                         f.Button4,    f.Button3,      f.Button2,    f.BitBtn2,
+                                         f.BitBtn1,    f.Button1};
+    EXPECT_EQ(TabCycle(Qt::ShiftModifier, 10), backward);
+}
+
+TEST_F(StartTest, TabReachesTestenTheFillValueAndTheCheckedOptionWhenShown) {
+    TForm1& f = form();
+    Click(f.Button1);
+    Click(f.Button3);
+    Click(f.Button1);
+    Click(f.RadioButton1);
+    f.Button4->setFocus();
+    const std::vector<QWidget*> expected{f.Button5,    f.Edit1,        f.ListBox1,
+                                         f.ScrollBar1, f.RadioButton1, f.ScrollBar2};
+    EXPECT_EQ(TabCycle(Qt::NoModifier, 6), expected);
+}
+
+TEST_F(StartTest, EnterRightAfterStartFillsAtRandom) {
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(form().Button5->isVisible());
+    EXPECT_EQ(Lines(), StoredTexts(1000));
+    EXPECT_NE(Lines(), std::vector<std::string>(1000, "0"));
+}
+
+TEST_F(StartTest, EnterAndEscapeElsewhereClickNothing) {
+    TForm1& f = form();
+    f.ScrollBar1->setFocus();
+    Press(Qt::Key_Enter);
+    Press(Qt::Key_Escape);
+    f.Button2->setFocus();
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(f.Button5->isVisible());
+    EXPECT_EQ(Lines(), std::vector<std::string>(1000, "0"));
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(StartTest, AltWithAnAccessKeyClicksItsButtonFromAnywhere) {
+    TForm1& f = form();
+    Click(f.Button1);
+    f.ScrollBar1->setFocus();
+    Press(Qt::Key_W, Qt::AltModifier);
+    EXPECT_FALSE(f.Button5->isVisible());
+    EXPECT_EQ(Lines(), std::vector<std::string>(1000, "0"));
+    EXPECT_TRUE(f.isVisible());
+
+    Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(StartTest, TheLetterAloneClicksOnlyWhileAButtonHasTheFocus) {
+    TForm1& f = form();
+    Click(f.Button1);
+    f.ScrollBar1->setFocus();
+    Press(Qt::Key_W);
+    EXPECT_TRUE(f.Button5->isVisible());
+
+    f.Button2->setFocus();
+    Press(Qt::Key_W);
+    EXPECT_FALSE(f.Button5->isVisible());
+
+    Press(Qt::Key_C);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(StartTest, TheCloseButtonEndsTheWindowWithoutAQuestion) {
+    MessageBoxCatcher catcher;
+    Click(form().BitBtn1);
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_TRUE(catcher.boxes().empty());
+}
+
+TEST_F(StartTest, TheWindowScrollsWhenItsClientAreaIsSmallerThanItsContent) {
+    TForm1& f = form();
+    f.resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Panel1->size(), QSize(913, 569));
+    EXPECT_EQ(f.GroupBox1->geometry(), QRect(704, 32, 185, 281));
+    EXPECT_GT(f.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(f.verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(StartTest, TheErrorBoxShowsTheMessageAndGivesTheFocusBack) {
+    TForm1& f = form();
+    f.ScrollBar2->setFocus();
+    MessageBoxCatcher catcher;
+    ShowErrorBox("'x' ist kein gültiger Integerwert");
+    ASSERT_EQ(catcher.boxes().size(), 1u);
+    const MessageBoxCatcher::Box& box = catcher.boxes().front();
+    EXPECT_EQ(box.title, "Test_main_window");
+    EXPECT_EQ(box.text, "'x' ist kein gültiger Integerwert.");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttonCount, 1);
+    EXPECT_EQ(box.modality, Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::focusWidget(), f.ScrollBar2);
+}
+
+TEST_F(StartTest, TheErrorBoxShowsUserTextAsPlainText) {
+    MessageBoxCatcher catcher;
+    ShowErrorBox("'<b>%s</b>' ist kein gültiger Integerwert");
+    ASSERT_EQ(catcher.boxes().size(), 1u);
+    EXPECT_EQ(catcher.boxes().front().text, "'<b>%s</b>' ist kein gültiger Integerwert.");
+    EXPECT_EQ(catcher.boxes().front().textFormat, Qt::PlainText);
+}
+
+}  // namespace
