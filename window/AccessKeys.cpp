@@ -30,10 +30,8 @@ bool AccessKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool AccessKeys::Handle(QWidget* receiver, const QKeyEvent& key) const {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    const bool withAlt = modifiers == Qt::AltModifier;
-    const bool onButton = modifiers == Qt::NoModifier && qobject_cast<TButton*>(receiver);
-    if (!withAlt && !onButton) {
+    const bool plainKey = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plainKey || !qobject_cast<TButton*>(receiver)) {
         return false;
     }
     const QChar letter = LetterOf(key);

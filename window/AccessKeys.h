@@ -6,9 +6,10 @@ class QKeyEvent;
 class QWidget;
 class TButton;
 
-// The access keys of a window's buttons: Alt with the letter that "&" marks
-// in a caption clicks that button from anywhere in the window, and so does
-// the letter alone while the focus is on a button.
+// The access keys of a window's buttons while the focus is on a button: the
+// letter that "&" marks in a caption, pressed alone, clicks that button.
+// (Alt with the letter works from anywhere in the window through the
+// mnemonic that each button registers for its caption.)
 class AccessKeys : public QObject {
     Q_OBJECT
 

@@ -12,4 +12,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    void fitToFont();
 };

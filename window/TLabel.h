@@ -17,4 +17,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    void fitToText();
 };

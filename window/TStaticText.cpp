@@ -1,1 +1,6 @@
 #include "TStaticText.h"
+
+TStaticText::TStaticText(QWidget* parent) : TLabel(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+}

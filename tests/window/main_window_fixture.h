@@ -33,6 +33,12 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
 
+    // Lets the event loop run until the condition holds or a second passed.
+    template <class Condition>
+    static bool Eventually(Condition condition) {
+        return QTest::qWaitFor(condition, 1000);
+    }
+
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
         for (int i = 0; i < form_->ListBox1->count(); ++i) {

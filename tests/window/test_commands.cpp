@@ -191,8 +191,8 @@ TEST_P(RefusedFillValueTest, ReportsTheTextAndLeavesTheInputOpenForCorrection) {
         MessageBoxCatcher catcher;
         Click(f.Button3);
         ASSERT_EQ(catcher.boxes().size(), 1u);
-        EXPECT_EQ(catcher.boxes().front().text.toStdString(),
-                  "'" + std::string(GetParam()) + "' ist kein gültiger Integerwert.");
+        EXPECT_EQ(catcher.boxes().front().text,
+                  QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(GetParam()));
         EXPECT_EQ(catcher.boxes().front().icon, QMessageBox::Critical);
     }
     EXPECT_EQ(Lines(), listed);

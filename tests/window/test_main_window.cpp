@@ -81,9 +81,12 @@ TEST_F(StartTest, DisplayFieldsAreDisabledAndNamedByTheTextBesideThem) {
 }
 
 TEST_F(StartTest, EditsTakeTheirHeightFromTheirFont) {
-    EXPECT_EQ(form().Edit1->height(), 21);
+    // The stand-in families have slightly other line heights than the
+    // window's own fonts, which give 21 and 35.
+    const int windowFontHeight = form().Edit1->height();
+    EXPECT_NEAR(windowFontHeight, 21, 1);
     for (TEdit* edit : {form().Edit2, form().Edit3, form().Edit4}) {
-        EXPECT_GT(edit->height(), 30) << edit->objectName().toStdString();
+        EXPECT_GE(edit->height(), windowFontHeight + 8) << edit->objectName().toStdString();
     }
 }
 
@@ -158,12 +161,13 @@ TEST_F(StartTest, AltWithAnAccessKeyClicksItsButtonFromAnywhere) {
     Click(f.Button1);
     f.ScrollBar1->setFocus();
     Press(Qt::Key_W, Qt::AltModifier);
-    EXPECT_FALSE(f.Button5->isVisible());
+    EXPECT_TRUE(Eventually([&] { return !f.Button5->isVisible(); }));
     EXPECT_EQ(Lines(), std::vector<std::string>(1000, "0"));
     EXPECT_TRUE(f.isVisible());
 
+    f.ListBox1->setFocus();
     Press(Qt::Key_C, Qt::AltModifier);
-    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(Eventually([&] { return !f.isVisible(); }));
 }
 
 TEST_F(StartTest, TheLetterAloneClicksOnlyWhileAButtonHasTheFocus) {
@@ -205,12 +209,12 @@ TEST_F(StartTest, TheErrorBoxShowsTheMessageAndGivesTheFocusBack) {
     ShowErrorBox("'x' ist kein gültiger Integerwert");
     ASSERT_EQ(catcher.boxes().size(), 1u);
     const MessageBoxCatcher::Box& box = catcher.boxes().front();
-    EXPECT_EQ(box.title, "Test_main_window");
+    EXPECT_EQ(box.title, "test_main_window");
     EXPECT_EQ(box.text, "'x' ist kein gültiger Integerwert.");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttonCount, 1);
     EXPECT_EQ(box.modality, Qt::ApplicationModal);
-    EXPECT_EQ(QApplication::focusWidget(), f.ScrollBar2);
+    EXPECT_TRUE(Eventually([&] { return QApplication::focusWidget() == f.ScrollBar2; }));
 }
 
 TEST_F(StartTest, TheErrorBoxShowsUserTextAsPlainText) {

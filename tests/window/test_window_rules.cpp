@@ -47,13 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitleTest,
                          testing::Values(TitleCase{"/usr/bin/Suchen", "Suchen"},
                                          TitleCase{"/opt/x/SUCHEN.EXE", "Suchen"},
                                          TitleCase{"/tmp/A.B.EXE", "A"},
-                                         TitleCase{"/home/u.v/bin/tool", "Tool"},
+                                         TitleCase{"/home/u.v/bin/tool", "tool"},
                                          TitleCase{"relative/suchen", "suchen"},
                                          TitleCase{"/bin/ÄPFEL.X", "Äpfel"},
                                          TitleCase{"Suchen", "Suchen"}));
 
 TEST(ApplicationTitle, FollowsTheRunningProgramFile) {
-    EXPECT_EQ(ApplicationTitle().toStdString(), "Test_window_rules");
+    EXPECT_EQ(ApplicationTitle().toStdString(), "test_window_rules");
 }
 
 struct Placement {

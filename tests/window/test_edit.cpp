@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include "TEdit.h"
+
+namespace {
+
+QFont windowFont() {
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont displayFont() {
+    QFont font("Arial Black");
+    font.setPixelSize(19);
+    return font;
+}
+
+int darkestGrey(const QImage& image) {
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+TEST(EditHeight, WindowFontGivesTwentyOnePixels) {
+    QWidget parent;
+    parent.setFont(windowFont());
+    TEdit edit(&parent);
+    edit.setGeometry(72, 252, 89, 40);
+
+    ASSERT_EQ(QFontMetrics(windowFont()).height(), 13);
+    EXPECT_EQ(edit.geometry(), QRect(72, 252, 89, 21));
+}
+
+TEST(EditHeight, LargerFontGrowsByItsLineHeightKeepingPlaceAndWidth) {
+    TEdit edit;
+    edit.setFont(windowFont());
+    edit.setGeometry(8, 256, 185, 35);
+    const int small = edit.height();
+
+    edit.setFont(displayFont());
+    const int growth = QFontMetrics(displayFont()).height() - QFontMetrics(windowFont()).height();
+    ASSERT_GT(growth, 0);
+    EXPECT_EQ(edit.geometry(), QRect(8, 256, 185, small + growth));
+
+    edit.setFont(windowFont());
+    EXPECT_EQ(edit.geometry(), QRect(8, 256, 185, small));
+}
+
+TEST(EditHeight, FollowsAFontInheritedFromItsParent) {
+    QWidget parent;
+    parent.setFont(windowFont());
+    TEdit edit(&parent);
+    const int small = edit.height();
+
+    parent.setFont(displayFont());
+    EXPECT_GT(edit.height(), small);
+}
+
+TEST(EditLook, BackgroundIsTheWindowColour) {
+    TEdit edit;
+    edit.setGeometry(0, 0, 120, 21);
+    const QImage image = edit.grab().toImage();
+    EXPECT_EQ(image.pixelColor(60, 10).rgb(), edit.palette().color(QPalette::Base).rgb());
+}
+
+TEST(EditLook, DisabledTextIsGreyed) {
+    TEdit enabled;
+    TEdit disabled;
+    for (TEdit* edit : {&enabled, &disabled}) {
+        edit->setFont(displayFont());
+        edit->setGeometry(0, 0, 185, 35);
+        edit->setText("8888");
+    }
+    disabled.setEnabled(false);
+
+    const int enabledInk = darkestGrey(enabled.grab().toImage());
+    const int disabledInk = darkestGrey(disabled.grab().toImage());
+    EXPECT_LT(enabledInk, 64);
+    EXPECT_GT(disabledInk, enabledInk + 64);
+}
+
+TEST(EditAccessibility, TextIsTheAccessibleValue) {
+    TEdit edit;
+    edit.setText("1000");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Value), "1000");
+}
+
+struct InputCase {
+    bool enabled;
+    bool takesFocus;
+    const char* textAfterTyping;
+};
+
+// A shown, active window with a button in front of the edit, so the focus
+// can move between them.
+class EditInputTest : public testing::TestWithParam<InputCase> {
+  protected:
+    EditInputTest() : button(&window), edit(&window) {
+        button.setGeometry(8, 8, 80, 25);
+        edit.setGeometry(8, 40, 120, 21);
+        edit.setText("0");
+        edit.setEnabled(GetParam().enabled);
+        window.resize(200, 100);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        button.setFocus();
+    }
+
+    QWidget window;
+    QPushButton button;
+    TEdit edit;
+};
+
+TEST_P(EditInputTest, SetFocus) {
+    edit.setFocus();
+    EXPECT_EQ(edit.hasFocus(), GetParam().takesFocus);
+}
+
+TEST_P(EditInputTest, TabFromThePreviousControl) {
+    ASSERT_TRUE(button.hasFocus());
+    QTest::keyClick(&button, Qt::Key_Tab);
+    EXPECT_EQ(edit.hasFocus(), GetParam().takesFocus);
+}
+
+TEST_P(EditInputTest, Typing) {
+    QTest::keyClicks(&edit, "42");
+    EXPECT_EQ(edit.text(), GetParam().textAfterTyping);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnabledOrNot, EditInputTest,
+                         testing::Values(InputCase{true, true, "042"},
+                                         InputCase{false, false, "0"}),
+                         [](const testing::TestParamInfo<InputCase>& info) {
+                             return info.param.enabled ? "Enabled" : "Disabled";
+                         });
+
+}  // namespace
