@@ -14,7 +14,9 @@ export QT_QPA_PLATFORM=xcb
 start_desktop
 start_program
 client_geometry
+frame_extents
 mkdir -p docs
-import -window root -crop "$((CLIENT_W + 2))x$((CLIENT_H + 40))+$((CLIENT_X - 1))+$((CLIENT_Y - 39))" +repage \
-    docs/screenshot.png
+import -window root -crop \
+    "$((FRAME_LEFT + CLIENT_W + FRAME_RIGHT))x$((FRAME_TOP + CLIENT_H + FRAME_BOTTOM))+$((CLIENT_X - FRAME_LEFT))+$((CLIENT_Y - FRAME_TOP))" \
+    +repage docs/screenshot.png
 echo "wrote docs/screenshot.png"

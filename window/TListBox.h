@@ -2,9 +2,12 @@
 
 #include <QAbstractScrollArea>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "errors.h"
+
+class QPainter;
 
 // A list of the values of a fill, one line per value, in the order they were
 // appended, each line reading as the DecimalText of its value. It keeps only
@@ -17,7 +20,7 @@
 class TListBox : public QAbstractScrollArea {
     Q_OBJECT
 
-public:
+  public:
     explicit TListBox(QWidget* parent = nullptr);
 
     // Removes every line, shows the top of the list and selects nothing.
@@ -37,6 +40,11 @@ public:
     int count() const;
     QString line(int index) const;
 
+    // Where line index lies in the viewport, in sight or not.
+    QRect lineRect(int index) const;
+    // The line under a point of the viewport, or -1 when no line is there.
+    int lineAt(QPoint position) const;
+
     // The selected line, or -1 when none is.
     int itemIndex() const;
     void setItemIndex(int index);
@@ -47,17 +55,31 @@ public:
     int itemHeight() const;
     void setItemHeight(int height);
 
+    // The most lines the list takes. Lines it holds already stay, even
+    // beyond a smaller capacity; the next append is then refused.
     std::size_t capacity() const;
     void setCapacity(std::size_t lines);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void ScheduleRefresh();
+    void Refresh();
+    void UpdateScrollRange();
+    int LinesInSight() const;
+
+    void Select(int index);
+    void ScrollIntoView(int index);
+    void NotifySelection();
+    std::optional<int> KeyTarget(int key) const;
+    int Step(int lines) const;
+
+    void PaintLine(QPainter& painter, int index) const;
+    void PaintFocus(QPainter& painter) const;
 
     std::vector<std::int32_t> values_;
     std::size_t capacity_;

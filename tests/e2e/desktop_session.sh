@@ -39,8 +39,25 @@ start_program() {
         echo "no window titled '$WINDOW_TITLE' appeared" >&2
         return 1
     fi
-    xdotool windowactivate --sync "$WINDOW_ID" 2>/dev/null || true
     sleep 0.5
+    WINDOW_ID=$(xdotool search --onlyvisible --name "^${WINDOW_TITLE}\$" | head -n 1)
+    xdotool windowactivate --sync "$WINDOW_ID" 2>/dev/null || true
+}
+
+# Types keys into the program's window as a user would, so that the window
+# manager sees them too.
+send_keys() {
+    xdotool windowactivate --sync "$WINDOW_ID" 2>/dev/null || true
+    xdotool key --delay 50 "$@"
+}
+
+# Waits up to five seconds until a region shows at least 20 pixels of a colour.
+wait_for_pixels() {
+    for _ in $(seq 50); do
+        [ "$(count_pixels "$1" "$2")" -ge 20 ] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Waits for the program to end and fails unless it ended with exit code 0.
@@ -66,16 +83,23 @@ expect_exit_zero() {
 
 # The window's client area on the screen: sets CLIENT_X, CLIENT_Y, CLIENT_W, CLIENT_H.
 client_geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$WINDOW_ID")"
-    CLIENT_X=$X
-    CLIENT_Y=$Y
-    CLIENT_W=$WIDTH
-    CLIENT_H=$HEIGHT
+    info=$(xwininfo -id "$WINDOW_ID")
+    CLIENT_X=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
+    CLIENT_Y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
+    CLIENT_W=$(echo "$info" | awk '/^ *Width:/ {print $2}')
+    CLIENT_H=$(echo "$info" | awk '/^ *Height:/ {print $2}')
+}
+
+# The frame's extents around the client area: sets FRAME_LEFT, FRAME_RIGHT,
+# FRAME_TOP and FRAME_BOTTOM.
+frame_extents() {
+    extents=$(xprop -id "$WINDOW_ID" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"$extents"
 }
 
 # Counts the pixels of one colour (e.g. "#008000") in a region of the screen.
 count_pixels() {
     region="$1"
     colour="$2"
-    import -window root -crop "$region" +repage txt:- 2>/dev/null | grep -ci "$colour" || true
+    import -window root -crop "$region" +repage -depth 8 txt:- 2>/dev/null | grep -ciF "$colour" || true
 }

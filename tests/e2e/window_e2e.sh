@@ -22,35 +22,35 @@ start_program
 client_geometry
 echo "client area ${CLIENT_W}x${CLIENT_H} at ${CLIENT_X},${CLIENT_Y}"
 [ "$CLIENT_W" -eq 913 ] && [ "$CLIENT_H" -eq 569 ] || fail "client area is ${CLIENT_W}x${CLIENT_H}, not 913x569"
-eval "$(xdotool getwindowgeometry --shell "$WINDOW_ID")"
-frame_bottom=$((CLIENT_Y + CLIENT_H))
-frame_right=$((CLIENT_X + CLIENT_W))
-[ "$frame_bottom" -le "$SCREEN_HEIGHT" ] || fail "the window reaches below the screen ($frame_bottom)"
-[ "$frame_right" -le "$SCREEN_WIDTH" ] || fail "the window reaches past the right edge ($frame_right)"
-[ "$CLIENT_X" -ge 581 ] || fail "the window was moved left although it fits ($CLIENT_X)"
-
-import -window root -crop "$((CLIENT_W + 2))x$((CLIENT_H + 40))+$((CLIENT_X - 1))+$((CLIENT_Y - 39))" +repage \
-    "$ARTIFACTS/window-start.png"
+frame_extents
+frame_left=$((CLIENT_X - FRAME_LEFT))
+frame_top=$((CLIENT_Y - FRAME_TOP))
+frame_width=$((FRAME_LEFT + CLIENT_W + FRAME_RIGHT))
+frame_height=$((FRAME_TOP + CLIENT_H + FRAME_BOTTOM))
+echo "frame ${frame_width}x${frame_height} at ${frame_left},${frame_top}"
+[ $((frame_top + frame_height)) -le "$SCREEN_HEIGHT" ] || fail "the window reaches below the screen"
+[ $((frame_left + frame_width)) -le "$SCREEN_WIDTH" ] || fail "the window reaches past the right edge"
+[ "$frame_left" -eq 581 ] || fail "the window was moved sideways although it fits ($frame_left)"
+[ "$frame_top" -eq $((SCREEN_HEIGHT - frame_height)) ] || fail "the window was moved up too far or not enough ($frame_top)"
+screenshot() {
+    import -window root -crop "${frame_width}x${frame_height}+${frame_left}+${frame_top}" +repage "$1"
+}
+screenshot "$ARTIFACTS/window-start.png"
 
 # Keyboard alone: Enter fills at random, six Tabs reach "Testen", Enter tests.
-xdotool key --window "$WINDOW_ID" Return
+send_keys Return
 sleep 0.5
-for _ in 1 2 3 4 5 6; do xdotool key --window "$WINDOW_ID" Tab; sleep 0.1; done
-xdotool key --window "$WINDOW_ID" Return
-sleep 0.5
+send_keys Tab Tab Tab Tab Tab Tab Return
 label_region="120x40+$((CLIENT_X + 392 + 100))+$((CLIENT_Y + 32 + 450))"
-green=$(count_pixels "$label_region" "#008000")
-red=$(count_pixels "$label_region" "#FF0000")
-echo "result label: $green green and $red red pixels"
-[ "$green" -gt 20 ] || [ "$red" -gt 20 ] || fail "no result shown after Enter, Tab x6, Enter"
-import -window root -crop "$((CLIENT_W + 2))x$((CLIENT_H + 40))+$((CLIENT_X - 1))+$((CLIENT_Y - 39))" +repage \
-    "$ARTIFACTS/window-tested.png"
+wait_for_pixels "$label_region" "#008000" || wait_for_pixels "$label_region" "#FF0000" ||
+    fail "no result shown after Enter, Tab x6, Enter"
+screenshot "$ARTIFACTS/window-tested.png"
 
-xdotool key --window "$WINDOW_ID" alt+c
+send_keys alt+c
 expect_exit_zero "Alt+C" || failures=$((failures + 1))
 
 start_program
-xdotool key --window "$WINDOW_ID" alt+F4
+send_keys alt+F4
 expect_exit_zero "Alt+F4" || failures=$((failures + 1))
 
 start_program
@@ -58,10 +58,10 @@ wmctrl -i -c "$WINDOW_ID"
 expect_exit_zero "the close box" || failures=$((failures + 1))
 
 start_program
-xdotool key --window "$WINDOW_ID" alt+w
+send_keys alt+w
 sleep 0.5
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "Alt+W closed the window"
-xdotool key --window "$WINDOW_ID" Escape
+send_keys Escape
 sleep 0.3
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "Escape closed the window"
 wmctrl -i -c "$WINDOW_ID"

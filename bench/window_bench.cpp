@@ -1,0 +1,138 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+
+#include "TListBox.h"
+#include "fills.h"
+#include "random_source.h"
+#include "test_array.h"
+
+namespace {
+
+// The largest fill: a million lines.
+constexpr std::int64_t kLargestDimension = 999'999;
+constexpr int kListWidth = 89;
+constexpr int kListHeight = 481;
+
+// Seconds per iteration of the baselines, for the ratios of the list's case.
+double bareFillSeconds = 0;
+double listWidgetFillSeconds = 0;
+
+void PrepareFill(const benchmark::State& state) {
+    Dimension = static_cast<std::int32_t>(state.range(0));
+    RandomSeed = 20'240'601u;
+}
+
+// Resident memory, after handing freed heap back to the system so that what
+// earlier cases left behind does not hide growth.
+double ResidentMegabytes() {
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// A stop watch for the iterations of one case.
+class IterationClock {
+  public:
+    IterationClock() : start_(std::chrono::steady_clock::now()) {}
+
+    double SecondsPerIteration(const benchmark::State& state) const {
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+        return elapsed.count() / static_cast<double>(state.iterations());
+    }
+
+  private:
+    std::chrono::steady_clock::time_point start_;
+};
+
+// A listing that keeps nothing but the number of its lines.
+struct CountingListing {
+    void Append(std::int32_t) { ++lines; }
+    std::int64_t lines = 0;
+};
+
+// One QListWidget item per line, the way a plain list takes a fill.
+struct ListWidgetListing {
+    void Append(std::int32_t value) { list.addItem(QString::number(value)); }
+    QListWidget& list;
+};
+
+void BareFill(benchmark::State& state) {
+    PrepareFill(state);
+    CountingListing listing;
+    const IterationClock clock;
+    for (auto _ : state) {
+        RandomFill(listing);
+        benchmark::DoNotOptimize(listing.lines);
+    }
+    bareFillSeconds = clock.SecondsPerIteration(state);
+}
+
+void ListWidgetFill(benchmark::State& state) {
+    PrepareFill(state);
+    QListWidget list;
+    list.resize(kListWidth, kListHeight);
+    list.show();
+    QCoreApplication::processEvents();
+    ListWidgetListing listing{list};
+    const IterationClock clock;
+    for (auto _ : state) {
+        list.clear();
+        RandomFill(listing);
+        QCoreApplication::processEvents();
+        list.repaint();
+    }
+    listWidgetFillSeconds = clock.SecondsPerIteration(state);
+}
+
+void ListBoxFill(benchmark::State& state) {
+    PrepareFill(state);
+    const double residentBefore = ResidentMegabytes();
+    TListBox list;
+    list.resize(kListWidth, kListHeight);
+    list.show();
+    QCoreApplication::processEvents();
+    const IterationClock clock;
+    for (auto _ : state) {
+        list.Clear();
+        RandomFill(list);
+        QCoreApplication::processEvents();
+        list.repaint();
+    }
+    const double seconds = clock.SecondsPerIteration(state);
+    state.counters["rss_growth_MB"] = ResidentMegabytes() - residentBefore;
+    if (bareFillSeconds > 0) {
+        state.counters["ratio_to_BareFill"] = seconds / bareFillSeconds;
+    }
+    if (listWidgetFillSeconds > 0) {
+        state.counters["speedup_over_ListWidgetFill"] = listWidgetFillSeconds / seconds;
+    }
+}
+
+}  // namespace
+
+// The baselines run first, so that the list's case can give its ratios.
+BENCHMARK(BareFill)->Arg(kLargestDimension)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListWidgetFill)->Arg(kLargestDimension)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ListBoxFill)->Arg(kLargestDimension)->Unit(benchmark::kMillisecond);
+
+// The widgets need one application object for the whole run.
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
