@@ -20,7 +20,7 @@ constexpr std::int32_t kSameValue = -42;
 
 // A listing that only counts its lines.
 class CountingListing {
-  public:
+public:
     void Append(std::int32_t) { ++lines; }
 
     std::int64_t lines = 0;

@@ -1,24 +1,22 @@
 #include "presence_test.h"
 
+#include <algorithm>
+
 #include "clock.h"
 #include "test_array.h"
 
 namespace {
 
-// The scan itself: one comparison and the two stop tests per position.
-// Position 0 is always compared, so n must be at least 1.
+// The scan itself: positions 0, 1, 2, ... are compared with the searched
+// value until the first match or until n positions have been compared, with
+// nothing else done per position. The dimension keeps n at 1 or more, so
+// position 0 is always compared.
 std::int32_t Scan(std::int32_t searched, std::int32_t n, bool& found) {
     const std::int32_t* const first = TestArray.data();
     const std::int32_t* const last = first + n;
-    const std::int32_t* position = first;
-    while (*position != searched) {
-        if (++position == last) {
-            found = false;
-            return n;
-        }
-    }
-    found = true;
-    return static_cast<std::int32_t>(position - first) + 1;
+    const std::int32_t* const match = std::find(first, last, searched);
+    found = match != last;
+    return found ? static_cast<std::int32_t>(match - first) + 1 : n;
 }
 
 }  // namespace
