@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "TListBox.h"
+#include "Unit1.h"
 #include "fills.h"
 #include "random_source.h"
 #include "test_array.h"
@@ -66,6 +67,16 @@ struct ListWidgetListing {
     QListWidget& list;
 };
 
+// Fill ratios against the baselines measured earlier in the same run.
+void ReportRatios(benchmark::State& state, double seconds) {
+    if (bareFillSeconds > 0) {
+        state.counters["ratio_to_BareFill"] = seconds / bareFillSeconds;
+    }
+    if (listWidgetFillSeconds > 0) {
+        state.counters["speedup_over_ListWidgetFill"] = listWidgetFillSeconds / seconds;
+    }
+}
+
 void BareFill(benchmark::State& state) {
     PrepareFill(state);
     CountingListing listing;
@@ -110,11 +121,39 @@ void ListBoxFill(benchmark::State& state) {
     }
     const double seconds = clock.SecondsPerIteration(state);
     state.counters["rss_growth_MB"] = ResidentMegabytes() - residentBefore;
-    if (bareFillSeconds > 0) {
-        state.counters["ratio_to_BareFill"] = seconds / bareFillSeconds;
+    ReportRatios(state, seconds);
+}
+
+// The main window at the given dimension, shown and painted, idle.
+void ShowAtDimension(TForm1& form, int dimension) {
+    form.show();
+    form.ScrollBar2->setPosition(dimension);
+    QCoreApplication::processEvents();
+    form.repaint();
+}
+
+// A click on "Zufallszahlen" until the handler has returned and the window
+// has painted the list.
+void FillCommand(benchmark::State& state) {
+    TForm1 form;
+    ShowAtDimension(form, static_cast<int>(state.range(0)));
+    const double residentIdle = ResidentMegabytes();
+    const IterationClock clock;
+    for (auto _ : state) {
+        form.Button1->click();
+        QCoreApplication::processEvents();
     }
-    if (listWidgetFillSeconds > 0) {
-        state.counters["speedup_over_ListWidgetFill"] = listWidgetFillSeconds / seconds;
+    const double seconds = clock.SecondsPerIteration(state);
+    state.counters["rss_growth_MB"] = ResidentMegabytes() - residentIdle;
+    ReportRatios(state, seconds);
+}
+
+// One change of dimension: its cost must not depend on the dimension.
+void DimensionChange(benchmark::State& state) {
+    TForm1 form;
+    ShowAtDimension(form, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        form.ScrollBar2Change(form.ScrollBar2);
     }
 }
 
@@ -124,6 +163,8 @@ void ListBoxFill(benchmark::State& state) {
 BENCHMARK(BareFill)->Arg(kLargestDimension)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListWidgetFill)->Arg(kLargestDimension)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ListBoxFill)->Arg(kLargestDimension)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillCommand)->Arg(kLargestDimension)->Unit(benchmark::kMillisecond);
+BENCHMARK(DimensionChange)->Arg(kLargestDimension)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // The widgets need one application object for the whole run.
 int main(int argc, char** argv) {

@@ -13,6 +13,22 @@
 
 namespace fill_detail {
 
+// The generator's state, held in a local for the length of one fill so that
+// the fill's stores of 32-bit values need not write it back at every draw.
+// It is handed back however the fill ends, a refused line included.
+class FillDraws {
+public:
+    FillDraws() : seed_(RandomSeed) {}
+    ~FillDraws() { RandomSeed = seed_; }
+    FillDraws(const FillDraws&) = delete;
+    FillDraws& operator=(const FillDraws&) = delete;
+
+    std::int32_t Below(std::int32_t k) { return NextBelow(seed_, k); }
+
+private:
+    std::uint32_t seed_;
+};
+
 // Writes position p and lists it when the presence test can examine it.
 template <ValueListing Listing>
 inline void Put(Listing& listing, std::int32_t n, std::int32_t p, std::int32_t value) {
@@ -27,9 +43,10 @@ inline void Put(Listing& listing, std::int32_t n, std::int32_t p, std::int32_t v
 template <ValueListing Listing>
 inline void MonotoneFill(Listing& listing, std::int32_t direction) {
     const std::int32_t n = Dimension;
-    Put(listing, n, 0, RandomBelow(n));
+    FillDraws draws;
+    Put(listing, n, 0, draws.Below(n));
     for (std::int32_t p = 1; p <= n; ++p) {
-        const std::int32_t step = RandomBelow(10);
+        const std::int32_t step = draws.Below(10);
         Put(listing, n, p, TestArray[p - 1] + direction * step);
     }
 }
@@ -52,8 +69,9 @@ void ZeroFill(Listing& listing) {
 template <ValueListing Listing>
 void RandomFill(Listing& listing) {
     const std::int32_t n = Dimension;
+    fill_detail::FillDraws draws;
     for (std::int32_t p = 0; p <= n; ++p) {
-        fill_detail::Put(listing, n, p, RandomBelow(2 * n) - n);
+        fill_detail::Put(listing, n, p, draws.Below(2 * n) - n);
     }
 }
 

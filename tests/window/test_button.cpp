@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <ostream>
+#include <string>
+
+#include "TButton.h"
+
+namespace {
+
+// Two buttons of a window, shown and active; the first has the focus and both
+// count their OnClick calls.
+class ButtonTest : public testing::Test {
+protected:
+    void SetUp() override {
+        top_.resize(200, 80);
+        button_.setGeometry(24, 8, 137, 25);
+        button_.setCaption("Zufallszahlen");
+        other_.setGeometry(24, 40, 137, 25);
+        other_.setCaption("Aufsteigend");
+        button_.OnClick = [this](QObject* sender) {
+            EXPECT_EQ(sender, &button_);
+            ++clicks_;
+        };
+        other_.OnClick = [this](QObject*) { ++otherClicks_; };
+        top_.show();
+        QApplication::setActiveWindow(&top_);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&top_));
+        button_.setFocus();
+    }
+
+    QWidget top_;
+    TButton button_{&top_};
+    TButton other_{&top_};
+    int clicks_ = 0;
+    int otherClicks_ = 0;
+};
+
+TEST_F(ButtonTest, MouseClickRunsOnClickOnce) {
+    QTest::mouseClick(&button_, Qt::LeftButton);
+
+    EXPECT_EQ(clicks_, 1);
+    EXPECT_EQ(otherClicks_, 0);
+}
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int clicks;
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ButtonKeyTest : public ButtonTest, public testing::WithParamInterface<KeyCase> {};
+
+// Enter, Return and Space click the focused button; Escape clicks nothing, as
+// there is no cancel button.
+TEST_P(ButtonKeyTest, KeyOnTheFocusedButton) {
+    QTest::keyClick(&button_, GetParam().key, GetParam().modifiers);
+
+    EXPECT_EQ(clicks_, GetParam().clicks);
+    EXPECT_EQ(otherClicks_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
+                         testing::Values(KeyCase{"Return", Qt::Key_Return, Qt::NoModifier, 1},
+                                         KeyCase{"Enter", Qt::Key_Enter, Qt::KeypadModifier, 1},
+                                         KeyCase{"Space", Qt::Key_Space, Qt::NoModifier, 1},
+                                         KeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In a dialog Qt makes an auto-default button the default one, which Return
+// in any other control would click.
+TEST(ButtonInDialog, IsNeitherDefaultNorClickedByReturnElsewhere) {
+    QDialog dialog;
+    QLineEdit field(&dialog);
+    TButton button(&dialog);
+    button.setGeometry(0, 30, 100, 25);
+    int clicks = 0;
+    button.OnClick = [&](QObject*) { ++clicks; };
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    field.setFocus();
+
+    QTest::keyClick(&field, Qt::Key_Return);
+
+    EXPECT_FALSE(button.isDefault());
+    EXPECT_EQ(clicks, 0);
+}
+
+// Every click goes through Click, which a derived button replaces.
+class CountingButton : public TButton {
+public:
+    using TButton::TButton;
+    int overridden = 0;
+
+protected:
+    void Click() override { ++overridden; }
+};
+
+TEST_F(ButtonTest, EveryWayOfClickingGoesThroughClick) {
+    CountingButton counting(&top_);
+    counting.setGeometry(24, 40, 137, 25);
+    int onClicks = 0;
+    counting.OnClick = [&](QObject*) { ++onClicks; };
+    counting.show();
+    counting.setFocus();
+
+    QTest::mouseClick(&counting, Qt::LeftButton);
+    QTest::keyClick(&counting, Qt::Key_Return);
+    QTest::keyClick(&counting, Qt::Key_Space);
+    counting.click();
+
+    EXPECT_EQ(counting.overridden, 4);
+    EXPECT_EQ(onClicks, 0);
+}
+
+TEST_F(ButtonTest, TabMovesTheFocusToTheNextButton) {
+    QTest::keyClick(&button_, Qt::Key_Tab);
+
+    EXPECT_EQ(QApplication::focusWidget(), &other_);
+}
+
+struct AccessKeyCase {
+    const char* caption;
+    QChar key;
+    friend void PrintTo(const AccessKeyCase& c, std::ostream* os) { *os << c.caption; }
+};
+
+class AccessKeyTest : public testing::TestWithParam<AccessKeyCase> {};
+
+TEST_P(AccessKeyTest, IsTheLowerCaseLetterAfterTheAmpersand) {
+    TButton button;
+    button.setCaption(QString::fromUtf8(GetParam().caption));
+
+    EXPECT_EQ(button.accessKey(), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, AccessKeyTest,
+    testing::Values(AccessKeyCase{"S&chließen", u'c'}, AccessKeyCase{"&Wiederholen", u'w'},
+                    AccessKeyCase{"Zufallszahlen", QChar()}, AccessKeyCase{"", QChar()},
+                    AccessKeyCase{"Ende&", QChar()}, AccessKeyCase{"A&&B", QChar()},
+                    AccessKeyCase{"A&&&B", u'b'}, AccessKeyCase{"&&&Ölen", u'ö'},
+                    AccessKeyCase{"&Erste &Zweite", u'e'}));
+
+}  // namespace
