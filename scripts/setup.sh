@@ -9,6 +9,7 @@ qt6-base-dev qt6-base-dev-tools libgl-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang libclang-rt-14-dev
 xvfb xauth openbox xdotool wmctrl x11-utils imagemagick fonts-liberation
+desktop-file-utils appstream dpkg-dev file librsvg2-bin
 "
 
 missing=""

@@ -48,7 +48,7 @@ start_program() {
 # manager sees them too.
 send_keys() {
     xdotool windowactivate --sync "$WINDOW_ID" 2>/dev/null || true
-    xdotool key --delay 50 "$@"
+    xdotool key --delay 50 "$@" 2>/dev/null || true
 }
 
 # Waits up to five seconds until a region shows at least 20 pixels of a colour.

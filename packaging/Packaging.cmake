@@ -1,0 +1,73 @@
+# Installs the program the way desktop programs are installed (program file,
+# desktop entry, theme icons, AppStream metadata) and has CPack build a Debian
+# package from that.
+include(GNUInstallDirs)
+
+# The one name under which the desktop entry, the icons and the metadata
+# belong together.
+set(SUCHEN_APP_ID org.example.suchen_auf_vorhandensein)
+set(SUCHEN_SCREENSHOT_URL "" CACHE STRING
+  "Web address (https) of the published docs/screenshot.png for the AppStream metadata; none when empty")
+
+set(SUCHEN_PACKAGING_DIR ${PROJECT_BINARY_DIR}/packaging)
+set(SUCHEN_DESKTOP_ENTRY ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_APP_ID}.desktop)
+set(SUCHEN_ICON_PNG ${SUCHEN_PACKAGING_DIR}/${SUCHEN_APP_ID}.png)
+set(SUCHEN_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_APP_ID}.svg)
+set(SUCHEN_METAINFO ${SUCHEN_PACKAGING_DIR}/${SUCHEN_APP_ID}.metainfo.xml)
+file(MAKE_DIRECTORY ${SUCHEN_PACKAGING_DIR})
+
+# The 32 x 32 theme icon is the window's icon, written by the program's own
+# drawing code.
+add_executable(write_icon ${CMAKE_CURRENT_LIST_DIR}/write_icon.cpp)
+set_target_properties(write_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUCHEN_PACKAGING_DIR})
+target_link_libraries(write_icon PRIVATE window)
+add_custom_command(OUTPUT ${SUCHEN_ICON_PNG}
+  COMMAND write_icon ${SUCHEN_ICON_PNG}
+  DEPENDS write_icon
+  COMMENT "Writing the 32 x 32 icon"
+  VERBATIM)
+add_custom_target(suchen_icon ALL DEPENDS ${SUCHEN_ICON_PNG})
+
+set(SUCHEN_SCREENSHOTS "")
+if(SUCHEN_SCREENSHOT_URL)
+  string(REPLACE "&" "&amp;" SUCHEN_SCREENSHOT_XML_URL "${SUCHEN_SCREENSHOT_URL}")
+  string(CONFIGURE [[
+  <screenshots>
+    <screenshot type="default">
+      <caption>The main window</caption>
+      <caption xml:lang="de">Das Hauptfenster</caption>
+      <image>@SUCHEN_SCREENSHOT_XML_URL@</image>
+    </screenshot>
+  </screenshots>]] SUCHEN_SCREENSHOTS @ONLY)
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_APP_ID}.metainfo.xml.in ${SUCHEN_METAINFO} @ONLY)
+
+install(TARGETS Suchen)
+install(FILES ${SUCHEN_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${SUCHEN_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+install(FILES ${SUCHEN_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${SUCHEN_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME suchen-auf-vorhandensein)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching tool for the linear presence search")
+# Lines of the package's long description, as the package tools show them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Suchen auf Vorhandensein shows how a linear search finds out whether a"
+  "number occurs in an array of integers, and how many comparisons the"
+  "answer takes. The user fills an array of 10 to 999,999 integers with"
+  "random numbers, an ascending or a descending run, or one repeated value,"
+  "chooses a number and tests it: the window answers JA or NEIN and shows"
+  "the number of comparisons and the start, end and elapsed clock times."
+  "All texts of the program are German.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER
+  "Suchen auf Vorhandensein team <team@suchen.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# The libraries come from dpkg-shlibdeps; Qt's platform plugins are loaded at
+# run time, so no library link names their package.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+include(CPack)

@@ -1,0 +1,114 @@
+#!/bin/bash
+# Builds the Debian package in the default build folder, installs it with
+# apt-get, starts the installed program under a virtual display with a window
+# manager, finds its window by title, ends it with Alt+F4 (exit code 0) and
+# removes the package again, also when a step fails. Run as root.
+set -eu
+cd "$(dirname "$0")/.."
+SOURCE=$PWD
+BUILD=$SOURCE/build/default
+OUTPUT=$BUILD/deb
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "test-installed-package.sh installs a package and must run as root" >&2
+    exit 1
+fi
+
+WORK=$(mktemp -d)
+PACKAGE=""
+PROGRAM_PID=""
+XVFB_PID=""
+WM_PID=""
+. "$SOURCE/tests/e2e/desktop_session.sh"
+
+is_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+remove_package() {
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 purge -y "$PACKAGE" >"$WORK/purge.log" 2>&1 || {
+        cat "$WORK/purge.log" >&2
+        return 1
+    }
+}
+
+clean_up() {
+    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && stop_desktop
+    [ -n "$PACKAGE" ] && is_installed "$PACKAGE" && remove_package
+    rm -rf "$WORK"
+}
+trap 'clean_up || true' EXIT
+
+build_package() {
+    sh scripts/setup.sh
+    cmake --preset default
+    cmake --build --preset default --target Suchen suchen_icon
+    rm -rf "$OUTPUT"
+    (cd "$BUILD" && cpack -B "$OUTPUT")
+    DEB=$(find "$OUTPUT" -maxdepth 1 -name '*.deb')
+    if [ "$(printf '%s\n' "$DEB" | wc -l)" -ne 1 ] || [ -z "$DEB" ]; then
+        echo "FAIL: cpack did not make exactly one .deb in $OUTPUT" >&2
+        return 1
+    fi
+    echo "ok: built $DEB"
+}
+
+install_package() {
+    name=$(dpkg-deb -f "$DEB" Package)
+    if is_installed "$name"; then
+        echo "FAIL: $name is installed already; remove it before this test" >&2
+        return 1
+    fi
+    PACKAGE=$name
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y "$DEB"
+    is_installed "$PACKAGE" || { echo "FAIL: apt-get did not install $PACKAGE" >&2; return 1; }
+    echo "ok: installed $PACKAGE"
+}
+
+# The program where the desktop entry's Exec finds it, with the libraries the
+# package depends on.
+check_installed_files() {
+    desktop=$(dpkg -L "$PACKAGE" | grep '^/usr/share/applications/.*\.desktop$')
+    command=$(sed -n 's/^Exec=//p' "$desktop")
+    found=$(command -v "$command" || true)
+    [ "$found" = /usr/bin/Suchen ] || { echo "FAIL: Exec=$command finds '$found', not /usr/bin/Suchen" >&2; return 1; }
+    depends=$(dpkg-query -W -f='${Depends}' "$PACKAGE")
+    case "$depends" in
+        *libqt6widgets6*) ;;
+        *) echo "FAIL: the package does not depend on Qt's widget library: $depends" >&2; return 1 ;;
+    esac
+    echo "ok: Exec=$command is /usr/bin/Suchen; depends on $depends"
+}
+
+run_installed_program() {
+    unset QT_QPA_PLATFORM
+    export QT_QPA_PLATFORM=xcb
+    start_desktop
+    PROGRAM=/usr/bin/Suchen
+    start_program
+    echo "ok: the window '$WINDOW_TITLE' of /usr/bin/Suchen appeared"
+    # The window may be gone before xdotool sends the key releases, which it
+    # then reports as an error; whether the program ended is checked below.
+    xdotool key --window "$WINDOW_ID" alt+F4 2>/dev/null || true
+    expect_exit_zero "Alt+F4"
+    PROGRAM_PID=""
+    stop_desktop
+    XVFB_PID=""
+}
+
+check_removed() {
+    remove_package
+    if is_installed "$PACKAGE" || [ -e /usr/bin/Suchen ]; then
+        echo "FAIL: $PACKAGE is still installed after apt-get purge" >&2
+        return 1
+    fi
+    echo "ok: removed $PACKAGE"
+}
+
+build_package
+install_package
+check_installed_files
+run_installed_program
+check_removed
+echo "installed package: all checks passed"
