@@ -1,0 +1,64 @@
+#!/bin/bash
+# Regenerates docs/screenshot-scale2.png and docs/screenshot-144dpi.png: the
+# window on a large virtual screen, once with Qt's scale factor 2 and once on
+# a desktop that announces 144 dots per inch. Before each shot the keyboard
+# runs the random fill and a test and opens the fill-value input, so that
+# every text of the window is on show: the list's values, the clock panels,
+# the result, the count and the fill-value field.
+#
+# The 144-DPI desktop sets Xft.dpi in the X resources, as desktops on X do.
+# On xcb, Qt 6.4 takes its logical DPI from Xft.dpi (96 when it is unset) and
+# scales every window by logical DPI / 96 without rounding the factor: 1.5
+# here. The physical DPI of the screen (Xvfb -dpi, QT_USE_PHYSICAL_DPI) leaves
+# the window at its unscaled size.
+# Usage: scaled-screenshots.sh [PROGRAM]; without PROGRAM it builds the
+# default preset and shoots its program.
+set -eu
+cd "$(dirname "$0")/.."
+if [ $# -ge 1 ]; then
+    PROGRAM=$(realpath "$1")
+else
+    sh scripts/setup.sh
+    cmake --preset default
+    cmake --build --preset default --target Suchen
+    PROGRAM=$PWD/build/default/app/Suchen
+fi
+WORK=$(mktemp -d)
+. tests/e2e/desktop_session.sh
+SCREEN_WIDTH=3840
+SCREEN_HEIGHT=2160
+PROGRAM_PID=
+trap 'kill "$PROGRAM_PID" 2>/dev/null || true; stop_desktop; rm -rf "$WORK"' EXIT
+export QT_QPA_PLATFORM=xcb
+mkdir -p docs
+
+# Starts the program on the running desktop, fills, tests and opens the
+# fill-value input by keyboard, and saves the framed window.
+shoot() {
+    start_program
+    send_keys Return
+    sleep 0.5
+    send_keys Tab Tab Tab Tab Tab Tab Return
+    sleep 0.5
+    send_keys shift+Tab shift+Tab Return
+    sleep 0.5
+    client_geometry
+    frame_extents
+    echo "client area ${CLIENT_W}x${CLIENT_H}"
+    import -window root -crop \
+        "$((FRAME_LEFT + CLIENT_W + FRAME_RIGHT))x$((FRAME_TOP + CLIENT_H + FRAME_BOTTOM))+$((CLIENT_X - FRAME_LEFT))+$((CLIENT_Y - FRAME_TOP))" \
+        +repage "$1"
+    kill "$PROGRAM_PID"
+    wait "$PROGRAM_PID" 2>/dev/null || true
+    echo "wrote $1"
+}
+
+start_desktop
+QT_SCALE_FACTOR=2 shoot docs/screenshot-scale2.png
+stop_desktop
+
+start_desktop
+# The resources go in while the window manager holds the display: Xvfb resets
+# when its last client leaves, and the reset drops them.
+echo "Xft.dpi: 144" | xrdb -nocpp -merge
+shoot docs/screenshot-144dpi.png

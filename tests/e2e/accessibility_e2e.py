@@ -1,0 +1,442 @@
+#!/usr/bin/python3
+"""Drives the running program through its accessibility tree, as assistive
+technology would: finds the window by its title and every control by role
+and accessible name, runs a random fill and a test for -42, checks the result
+against the listed values, walks the fill-value command into its error box
+and out again, fills with one value, and closes the window with the close
+button's "Press" action.
+
+Run by accessibility_e2e.sh, which provides the session bus, the
+accessibility bus, the desktop and the program."""
+
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WINDOW_TITLE = "Suchen auf Vorhandensein"
+APPLICATION_TITLE = "Suchen"
+START_LINES = 1000
+PATIENCE_SECONDS = 10.0
+CLOCK_TEXT = re.compile(r"^(-?\d+) : (-?\d+) : (-?\d+) : (-?\d+)$")
+MILLISECONDS_PER_DAY = 24 * 60 * 60 * 1000
+
+
+class Failure(Exception):
+    """A check that did not hold; the message says what was seen instead."""
+
+
+def step(text):
+    print(f"== {text}", flush=True)
+
+
+def ok(text):
+    print(f"ok: {text}", flush=True)
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout=PATIENCE_SECONDS):
+    """Polls probe until it gives something true and returns that. The tree
+    changes under us while the program works, so a failed query only means
+    'not yet'."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while time.monotonic() < deadline:
+        try:
+            result = probe()
+            if result:
+                return result
+        except (GLib.Error, LookupError, Failure) as error:
+            last_error = error
+        time.sleep(0.05)
+    detail = f" (last error: {last_error})" if last_error else ""
+    raise Failure(f"timed out after {timeout:.0f} s waiting for {what}{detail}")
+
+
+def plain(name):
+    """An accessible name without access-key markers, which Qt may strip or keep."""
+    return name.replace("&", "")
+
+
+def descendants(node):
+    """Every node below node, depth first; the lines of a list are left out,
+    since the list makes them on demand and is read on its own."""
+    pending = [node.getChildAtIndex(i) for i in reversed(range(node.childCount))]
+    while pending:
+        current = pending.pop()
+        if current is None:
+            continue
+        yield current
+        if current.getRole() != pyatspi.ROLE_LIST:
+            pending.extend(current.getChildAtIndex(i) for i in reversed(range(current.childCount)))
+
+
+def find_all(root, role, name=None):
+    return [
+        node
+        for node in descendants(root)
+        if node.getRole() == role and (name is None or plain(node.name) == plain(name))
+    ]
+
+
+def find_one(root, role, name=None):
+    found = find_all(root, role, name)
+    if len(found) != 1:
+        seen = sorted({plain(node.name) for node in find_all(root, role)})
+        raise Failure(
+            f"expected one {role_name(role)} named {name!r}, found {len(found)}; "
+            f"names of that role: {seen}"
+        )
+    return found[0]
+
+
+def role_name(role):
+    return str(role).replace("ROLE_", "").lower()
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def has_state(node, state):
+    return node.getState().contains(state)
+
+
+def act(node, action):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    check(action in names, f"{node.name!r} offers no action {action!r}, only {names}")
+    actions.doAction(names.index(action))
+
+
+def lines_of(list_node):
+    lines = []
+    for index in range(list_node.childCount):
+        line = list_node.getChildAtIndex(index)
+        check(line is not None, f"the list gives no line {index}")
+        check(
+            line.getRole() == pyatspi.ROLE_LIST_ITEM,
+            f"line {index} has the role {line.getRoleName()!r}, not 'list item'",
+        )
+        lines.append(line.name)
+    return lines
+
+
+def clock_fields(text, what):
+    match = CLOCK_TEXT.match(text)
+    check(match, f"{what} shows {text!r}, not 'h : m : s : ms'")
+    return [int(field) for field in match.groups()]
+
+
+def milliseconds(fields):
+    hour, minute, second, millisecond = fields
+    return ((hour * 60 + minute) * 60 + second) * 1000 + millisecond
+
+
+class Window:
+    """The program's window and the controls the run uses, found by role and
+    accessible name."""
+
+    def __init__(self, application, frame):
+        self.application = application
+        self.frame = frame
+        self.random_fill = self.button("Zufallszahlen")
+        self.same_value = self.button("Gleiche Elemente")
+        self.test = self.button("Testen")
+        self.close = self.button("S&chließen")
+        self.fill_value = find_one(frame, pyatspi.ROLE_TEXT, "Füllwert")
+        self.searched = find_one(frame, pyatspi.ROLE_TEXT, "Gesuchte Zahl")
+        self.magnitude = find_one(frame, pyatspi.ROLE_SCROLL_BAR, "Gesuchte Zahl")
+        self.minus = find_one(frame, pyatspi.ROLE_RADIO_BUTTON, "Minus")
+        self.plus = find_one(frame, pyatspi.ROLE_RADIO_BUTTON, "Plus")
+        self.dimension_bar = find_one(frame, pyatspi.ROLE_SCROLL_BAR, "aktuelle Felddimension")
+        self.dimension = find_one(frame, pyatspi.ROLE_TEXT, "aktuelle Felddimension")
+        self.upper_bound = find_one(frame, pyatspi.ROLE_LABEL, "1000")
+        self.count = find_one(frame, pyatspi.ROLE_TEXT, "Anzahl der Vergleichsoperationen")
+        self.list = find_one(frame, pyatspi.ROLE_LIST)
+        output = find_one(frame, pyatspi.ROLE_PANEL, "Output")
+        self.result = self.result_label(output)
+        self.start_time, self.end_time, self.elapsed = self.time_panels(output)
+
+    def button(self, name):
+        return find_one(self.frame, pyatspi.ROLE_PUSH_BUTTON, name)
+
+    @staticmethod
+    def result_label(output):
+        labels = [
+            node for node in find_all(output, pyatspi.ROLE_LABEL) if node.name in ("JA", "NEIN")
+        ]
+        check(len(labels) == 1, f"expected one label 'JA' or 'NEIN', found {len(labels)}")
+        return labels[0]
+
+    @staticmethod
+    def time_panels(output):
+        """The three clock panels, from top to bottom: start, end, elapsed."""
+        panels = find_all(output, pyatspi.ROLE_FRAME)
+        check(len(panels) == 3, f"expected three panels in 'Output', found {len(panels)}")
+        return sorted(panels, key=top_edge)
+
+
+def top_edge(node):
+    return node.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)[1]
+
+
+def find_window():
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def probe():
+        for application in desktop:
+            if application is None:
+                continue
+            for index in range(application.childCount):
+                top = application.getChildAtIndex(index)
+                if top is not None and top.name == WINDOW_TITLE:
+                    return application, top
+        return None
+
+    return wait_for(f"an application with a window titled {WINDOW_TITLE!r}", probe)
+
+
+def check_text(field, expected, what):
+    shown = text_of(field)
+    check(shown == expected, f"{what} shows {shown!r}, not {expected!r}")
+
+
+def check_caption(button, expected):
+    check(plain(button.name) == expected, f"the button reads {button.name!r}, not {expected!r}")
+
+
+def check_all_lines(lines, expected):
+    check(
+        lines == [expected] * START_LINES,
+        f"the list holds {len(lines)} lines, first {lines[:5]}, not {START_LINES} x {expected!r}",
+    )
+
+
+def set_value(bar, value, display, shown):
+    """Sets a scroll bar's value and waits for the field that follows it."""
+    bar.queryValue().currentValue = value
+    wait_for(f"{display.name!r} to show {shown!r}", lambda: text_of(display) == shown)
+    position = bar.queryValue().currentValue
+    check(position == value, f"the bar stands at {position}, not {value}")
+
+
+def set_dimension(window, dimension):
+    set_value(window.dimension_bar, dimension, window.dimension, str(dimension))
+
+
+def type_fill_value(window, text):
+    window.fill_value.queryEditableText().setTextContents(text)
+    wait_for(f"the fill-value field to hold {text!r}", lambda: text_of(window.fill_value) == text)
+
+
+def check_start(window):
+    step("the window right after start")
+    check_text(window.dimension, "1000", "the dimension field")
+    check_text(window.searched, "+0", "the searched-number field")
+    check_text(window.count, "0", "the count field")
+    check(window.result.name == "JA", f"result label shows {window.result.name!r}")
+    check(not has_state(window.test, pyatspi.STATE_SHOWING), "'Testen' is on show before any fill")
+    check(not has_state(window.fill_value, pyatspi.STATE_SHOWING), "the fill-value field shows")
+    for panel in (window.start_time, window.end_time, window.elapsed):
+        check(not CLOCK_TEXT.match(panel.name), f"a time panel shows {panel.name!r} at start")
+    lines = lines_of(window.list)
+    check_all_lines(lines, "0")
+    ok(f"dimension 1000, '+0', count 0, 'JA', 'Testen' hidden, {START_LINES} lines '0'")
+
+
+def check_dimension(window):
+    step("the dimension through its scroll bar")
+    for dimension in (1000, 50, 1000):
+        set_dimension(window, dimension)
+        maximum = window.magnitude.queryValue().maximumValue
+        check(maximum == dimension, f"at dimension {dimension} the magnitude ends at {maximum}")
+        check(
+            window.upper_bound.name == str(dimension),
+            f"at dimension {dimension} the label under the magnitude's bar reads "
+            f"{window.upper_bound.name!r}",
+        )
+        ok(f"dimension {dimension}: its field, the magnitude's range and its upper label follow")
+
+
+def random_fill(window):
+    step("press 'Zufallszahlen'")
+    act(window.random_fill, "Press")
+    wait_for("'Testen' to appear", lambda: has_state(window.test, pyatspi.STATE_SHOWING))
+    lines = lines_of(window.list)
+    check(len(lines) == START_LINES, f"the list holds {len(lines)} lines, not {START_LINES}")
+    values = [int(line) for line in lines]
+    outside = [value for value in values if not -1000 <= value <= 999]
+    check(not outside, f"values outside -1000..999: {outside[:10]}")
+    check(len(set(values)) > 1, f"every line shows {values[0]}")
+    ok(f"{len(lines)} random lines in -1000..999, first {lines[:8]}")
+    return lines
+
+
+def choose_minus_42(window):
+    step("searched number -42: bar to 42, option 'Minus'")
+    set_value(window.magnitude, 42, window.searched, "+42")
+    act(window.minus, "Toggle")
+    wait_for("the searched-number field to show '-42'", lambda: text_of(window.searched) == "-42")
+    check(has_state(window.minus, pyatspi.STATE_CHECKED), "'Minus' is not checked")
+    check(not has_state(window.plus, pyatspi.STATE_CHECKED), "'Plus' is still checked")
+    ok("the searched-number field shows '-42'")
+
+
+def expected_result(lines, searched, dimension):
+    scanned = lines[:dimension]
+    if searched in scanned:
+        return "JA", scanned.index(searched) + 1
+    return "NEIN", dimension
+
+
+def run_test(window, lines, dimension):
+    step(f"press 'Testen' for -42 at dimension {dimension}")
+    before = window.start_time.name
+    act(window.test, "Press")
+    wait_for(
+        "the start time to be shown anew",
+        lambda: CLOCK_TEXT.match(window.start_time.name) and window.start_time.name != before,
+    )
+    answer, count = expected_result(lines, "-42", dimension)
+    check(
+        window.result.name == answer,
+        f"the result shows {window.result.name!r}, the listed values give {answer!r}",
+    )
+    check_text(window.count, str(count), "the count field")
+    ok(f"result {answer!r} with {count} comparisons, as the listed values give")
+    check_clock_panels(window)
+
+
+def check_clock_panels(window):
+    start = clock_fields(window.start_time.name, "the start time")
+    end = clock_fields(window.end_time.name, "the end time")
+    elapsed = clock_fields(window.elapsed.name, "the elapsed time")
+    scan = (milliseconds(end) - milliseconds(start)) % MILLISECONDS_PER_DAY
+    check(scan < 5000, f"the scan took from {window.start_time.name!r} to {window.end_time.name!r}")
+    check(
+        milliseconds(elapsed) % MILLISECONDS_PER_DAY == scan,
+        f"the elapsed time {window.elapsed.name!r} is not the time from start to end ({scan} ms)",
+    )
+    now = time.localtime()
+    here = ((now.tm_hour * 60 + now.tm_min) * 60 + now.tm_sec) * 1000
+    drift = min(
+        (here - milliseconds(end)) % MILLISECONDS_PER_DAY,
+        (milliseconds(end) - here) % MILLISECONDS_PER_DAY,
+    )
+    check(drift < 60000, f"the end time {window.end_time.name!r} is far from the local time")
+    ok(
+        f"start {window.start_time.name!r}, end {window.end_time.name!r}, "
+        f"elapsed {window.elapsed.name!r}"
+    )
+
+
+def find_alert(application):
+    def probe():
+        for index in range(application.childCount):
+            top = application.getChildAtIndex(index)
+            if top is not None and top.getRole() == pyatspi.ROLE_ALERT:
+                return top
+        return None
+
+    return wait_for("the error box", probe)
+
+
+def alert_gone(application):
+    return all(
+        top is None or top.getRole() != pyatspi.ROLE_ALERT
+        for top in (application.getChildAtIndex(i) for i in range(application.childCount))
+    )
+
+
+def fill_value_error(window, lines):
+    step("press 'Gleiche Elemente': the fill-value input opens")
+    act(window.same_value, "Press")
+    wait_for(
+        "the fill-value field to appear",
+        lambda: has_state(window.fill_value, pyatspi.STATE_SHOWING),
+    )
+    check_caption(window.same_value, "Füllen")
+    check(not has_state(window.test, pyatspi.STATE_SHOWING), "'Testen' stays on show")
+    ok("the fill-value field is on show, the button reads 'Füllen', 'Testen' is hidden")
+
+    step("type 'abc' and press 'Füllen': the error box")
+    type_fill_value(window, "abc")
+    act(window.same_value, "Press")
+    alert = find_alert(window.application)
+    message = "'abc' ist kein gültiger Integerwert."
+    check(
+        alert.name == APPLICATION_TITLE,
+        f"the error box is titled {alert.name!r}, not {APPLICATION_TITLE!r}",
+    )
+    texts = [label.name for label in find_all(alert, pyatspi.ROLE_LABEL)]
+    check(message in texts, f"the error box's labels read {texts}, none {message!r}")
+    ok(f"error box {alert.name!r}: {message!r}")
+
+    step("press OK in the error box")
+    buttons = find_all(alert, pyatspi.ROLE_PUSH_BUTTON)
+    check(len(buttons) == 1, f"the error box has buttons {[button.name for button in buttons]}")
+    act(buttons[0], "Press")
+    wait_for("the error box to close", lambda: alert_gone(window.application))
+    check_text(window.fill_value, "abc", "the fill-value field")
+    check(has_state(window.fill_value, pyatspi.STATE_SHOWING), "the fill-value field was closed")
+    check_caption(window.same_value, "Füllen")
+    check(lines_of(window.list) == lines, "the list changed although the value was no integer")
+    ok("the input stays open with 'abc', the button reads 'Füllen', the list is unchanged")
+
+
+def same_value_fill(window):
+    step("type '7' and press 'Füllen': one value everywhere")
+    type_fill_value(window, "7")
+    act(window.same_value, "Press")
+    wait_for(
+        "the button to read 'Gleiche Elemente'",
+        lambda: plain(window.same_value.name) == "Gleiche Elemente",
+    )
+    check(not has_state(window.fill_value, pyatspi.STATE_SHOWING), "the fill-value field stays")
+    check(has_state(window.test, pyatspi.STATE_SHOWING), "'Testen' did not come back")
+    lines = lines_of(window.list)
+    check_all_lines(lines, "7")
+    ok(f"{START_LINES} lines '7', the input closed, 'Testen' back")
+    return lines
+
+
+def close_window(window):
+    step("press 'Schließen'")
+    act(window.close, "Press")
+
+
+def main():
+    step(f"find the window {WINDOW_TITLE!r}")
+    application, frame = find_window()
+    ok(f"application {application.name!r}, window {frame.name!r} ({frame.getRoleName()})")
+    window = Window(application, frame)
+    ok("found every control by role and name")
+    check_start(window)
+    check_dimension(window)
+    lines = random_fill(window)
+    choose_minus_42(window)
+    run_test(window, lines, 1000)
+    fill_value_error(window, lines)
+    sevens = same_value_fill(window)
+    set_dimension(window, 50)
+    check_text(window.searched, "-42", "the searched-number field")
+    run_test(window, sevens, 50)
+    close_window(window)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr, flush=True)
+        sys.exit(1)
+    except GLib.Error as error:
+        print(f"FAIL: the accessibility bus reported {error}", file=sys.stderr, flush=True)
+        sys.exit(1)

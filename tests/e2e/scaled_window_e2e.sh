@@ -1,0 +1,82 @@
+#!/bin/bash
+# Starts the real program on a large virtual screen at a higher density, once
+# per way of asking for it: Qt's scale factor 2, and a desktop that announces
+# 144 dots per inch through Xft.dpi, which Qt turns into a factor of 1.5.
+# Each time the client area must be the unscaled 913 x 569 times the factor,
+# the framed window must lie on the screen at its scaled place, moved up only
+# as far as it has to be, and Alt+F4 must end the program with exit code 0.
+# Usage: scaled_window_e2e.sh PROGRAM
+set -eu
+PROGRAM="$1"
+WORK=$(mktemp -d)
+. "$(dirname "$0")/desktop_session.sh"
+SCREEN_WIDTH=3840
+SCREEN_HEIGHT=2160
+PROGRAM_PID=
+trap 'kill "$PROGRAM_PID" 2>/dev/null || true; stop_desktop; rm -rf "$WORK"' EXIT
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+export QT_QPA_PLATFORM=xcb
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Whether a measured length lies within a tolerance of the scaled length.
+scaled() {
+    awk -v measured="$1" -v unscaled="$2" -v factor="$3" -v tolerance="$4" \
+        'BEGIN { d = measured - unscaled * factor; exit !(d >= -tolerance && d <= tolerance) }'
+}
+
+# Where a frame of the given extent starts along one screen axis: at its
+# scaled place, or as far back as needed to end at the screen's edge.
+expected_start() {
+    awk -v place="$1" -v factor="$2" -v extent="$3" -v screen="$4" \
+        'BEGIN { p = place * factor; if (p + extent > screen) p = screen - extent; print p }'
+}
+
+check_window() {
+    mode="$1"
+    factor="$2"
+    failures_before=$failures
+    client_geometry
+    frame_extents
+    echo "$mode: client area ${CLIENT_W}x${CLIENT_H} at ${CLIENT_X},${CLIENT_Y}"
+    scaled "$CLIENT_W" 913 "$factor" 0.5 && scaled "$CLIENT_H" 569 "$factor" 0.5 ||
+        fail "$mode: the client area is ${CLIENT_W}x${CLIENT_H}, not $factor x 913x569"
+    frame_left=$((CLIENT_X - FRAME_LEFT))
+    frame_top=$((CLIENT_Y - FRAME_TOP))
+    frame_width=$((FRAME_LEFT + CLIENT_W + FRAME_RIGHT))
+    frame_height=$((FRAME_TOP + CLIENT_H + FRAME_BOTTOM))
+    echo "$mode: frame ${frame_width}x${frame_height} at ${frame_left},${frame_top}"
+    [ "$frame_left" -ge 0 ] && [ "$frame_top" -ge 0 ] ||
+        fail "$mode: the window starts above or left of the screen"
+    [ $((frame_left + frame_width)) -le "$SCREEN_WIDTH" ] ||
+        fail "$mode: the window reaches past the right edge"
+    [ $((frame_top + frame_height)) -le "$SCREEN_HEIGHT" ] ||
+        fail "$mode: the window reaches below the screen"
+    # Qt places the frame in unscaled pixels, so its edges may round off by one or two.
+    scaled "$frame_left" "$(expected_start 581 "$factor" "$frame_width" "$SCREEN_WIDTH")" 1 2 ||
+        fail "$mode: the window stands at x $frame_left, not at its scaled place"
+    scaled "$frame_top" "$(expected_start 547 "$factor" "$frame_height" "$SCREEN_HEIGHT")" 1 2 ||
+        fail "$mode: the window stands at y $frame_top, not where it just fits"
+    [ "$failures" -ne "$failures_before" ] || echo "ok: $mode: scaled size, on the screen, in place"
+}
+
+run_mode() {
+    mode="$1"
+    factor="$2"
+    start_program
+    check_window "$mode" "$factor"
+    send_keys alt+F4
+    expect_exit_zero "$mode: Alt+F4" || failures=$((failures + 1))
+}
+
+start_desktop
+QT_SCALE_FACTOR=2 run_mode "scale factor 2" 2
+stop_desktop
+
+start_desktop
+# The resources go in while the window manager holds the display: Xvfb resets
+# when its last client leaves, and the reset drops them.
+echo "Xft.dpi: 144" | xrdb -nocpp -merge
+run_mode "Xft.dpi 144" 1.5
+
+[ "$failures" -eq 0 ]
