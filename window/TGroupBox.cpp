@@ -7,4 +7,9 @@ TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {
 
 QString TGroupBox::caption() const { return title(); }
 
-void TGroupBox::setCaption(const QString& caption) { setTitle(caption); }
+// The caption is also the accessible name, or a group inside another group
+// would be announced by the outer one's title.
+void TGroupBox::setCaption(const QString& caption) {
+    setTitle(caption);
+    setAccessibleName(caption);
+}

@@ -2,12 +2,15 @@
 
 #include <QPainter>
 
+#include "PanelAccessible.h"
+
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
+    InstallPanelAccessible();
 }
 
 QString TPanel::caption() const { return caption_; }

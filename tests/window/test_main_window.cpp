@@ -80,6 +80,22 @@ TEST_F(StartTest, DisplayFieldsAreDisabledAndNamedByTheTextBesideThem) {
     }
 }
 
+QString AccessibleName(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+TEST_F(StartTest, PanelsAndGroupsAreNamedByTheirOwnCaptions) {
+    TForm1& f = form();
+    for (TPanel* panel : {f.Panel2, f.Panel3, f.Panel4}) {
+        EXPECT_EQ(AccessibleName(panel), "") << panel->objectName().toStdString();
+    }
+    EXPECT_EQ(AccessibleName(f.GroupBox5), "Laufzeitkomplexität");
+    EXPECT_EQ(AccessibleName(f.GroupBox2), "Output");
+    EXPECT_EQ(AccessibleName(f.Label2), "JA");
+    f.Panel3->setCaption("1 : 2 : 3 : 4");
+    EXPECT_EQ(AccessibleName(f.Panel3), "1 : 2 : 3 : 4");
+}
+
 TEST_F(StartTest, EditsTakeTheirHeightFromTheirFont) {
     // The stand-in families have slightly other line heights than the
     // window's own fonts, which give 21 and 35.
