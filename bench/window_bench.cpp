@@ -43,7 +43,7 @@ double ResidentMegabytes() {
 
 // A stop watch for the iterations of one case.
 class IterationClock {
-  public:
+public:
     IterationClock() : start_(std::chrono::steady_clock::now()) {}
 
     double SecondsPerIteration(const benchmark::State& state) const {
@@ -51,7 +51,7 @@ class IterationClock {
         return elapsed.count() / static_cast<double>(state.iterations());
     }
 
-  private:
+private:
     std::chrono::steady_clock::time_point start_;
 };
 

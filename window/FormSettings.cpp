@@ -33,9 +33,9 @@ struct ControlFont {
 
 // Every control with a font of its own; all others use the window font.
 const ControlFont kControlFonts[] = {
-    {"Label1", kTitleFont},       {"Button5", kCommandFont},     {"Label2", kResultFont},
-    {"Panel2", kDisplayFont},     {"Panel3", kDisplayFont},      {"Panel4", kDisplayFont},
-    {"Edit3", kDisplayFont},      {"Edit2", kDisplayFont},       {"StaticText1", kRedNoteFont},
+    {"Label1", kTitleFont},          {"Button5", kCommandFont},      {"Label2", kResultFont},
+    {"Panel2", kDisplayFont},        {"Panel3", kDisplayFont},       {"Panel4", kDisplayFont},
+    {"Edit3", kDisplayFont},         {"Edit2", kDisplayFont},        {"StaticText1", kRedNoteFont},
     {"StaticText7", kGreenNoteFont}, {"StaticText12", kRedNoteFont}, {"StaticText13", kRedNoteFont},
     {"Edit4", kDisplayFont},
 };

@@ -10,7 +10,7 @@ class TListBox;
 // as long as the list's; it reads the list afresh on every question, so it
 // stays right when the list is emptied and filled again.
 class ListBoxAccessible : public QAccessibleWidget {
-  public:
+public:
     explicit ListBoxAccessible(TListBox* list);
     ~ListBoxAccessible() override;
 
@@ -20,7 +20,7 @@ class ListBoxAccessible : public QAccessibleWidget {
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
-  private:
+private:
     TListBox* list() const;
 
     // Registered interfaces of the lines asked for so far, by line.

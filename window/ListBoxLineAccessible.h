@@ -9,7 +9,7 @@ class TListBox;
 // when, besides, the list has the keyboard focus. It stands for a place in
 // the list, not for a value, and is valid while the list has a line there.
 class ListBoxLineAccessible : public QAccessibleInterface {
-  public:
+public:
     ListBoxLineAccessible(TListBox* list, int index);
 
     TListBox* list() const;
@@ -31,7 +31,7 @@ class ListBoxLineAccessible : public QAccessibleInterface {
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
 
-  private:
+private:
     bool InSight() const;
 
     TListBox* list_;

@@ -20,7 +20,7 @@ class QPainter;
 class TListBox : public QAbstractScrollArea {
     Q_OBJECT
 
-  public:
+public:
     explicit TListBox(QWidget* parent = nullptr);
 
     // Removes every line, shows the top of the list and selects nothing.
@@ -60,13 +60,13 @@ class TListBox : public QAbstractScrollArea {
     std::size_t capacity() const;
     void setCapacity(std::size_t lines);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     void ScheduleRefresh();
     void Refresh();
     void UpdateScrollRange();

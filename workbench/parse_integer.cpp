@@ -66,8 +66,8 @@ std::int32_t ParseInteger(std::string_view text) {
     while (rest.starts_with(' ')) rest.remove_prefix(1);
     std::int32_t value = 0;
     const std::size_t prefix = HexPrefixLength(rest);
-    const bool valid = prefix > 0 ? ParseHexadecimal(rest.substr(prefix), value)
-                                  : ParseDecimal(rest, value);
+    const bool valid =
+        prefix > 0 ? ParseHexadecimal(rest.substr(prefix), value) : ParseDecimal(rest, value);
     if (!valid) Refuse(text);
     return value;
 }

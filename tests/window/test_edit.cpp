@@ -108,7 +108,7 @@ struct InputCase {
 // A shown, active window with a button in front of the edit, so the focus
 // can move between them.
 class EditInputTest : public testing::TestWithParam<InputCase> {
-  protected:
+protected:
     EditInputTest() : button(&window), edit(&window) {
         button.setGeometry(8, 8, 80, 25);
         edit.setGeometry(8, 40, 120, 21);

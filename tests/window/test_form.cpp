@@ -15,7 +15,7 @@ constexpr QSize kContent(913, 569);
 // A shown form holding a content widget of the window's stored size with two
 // edits at its opposite corners.
 class FormTest : public testing::Test {
-  protected:
+protected:
     FormTest() : content(new QWidget), first(content), last(content) {
         content->setGeometry(QRect(QPoint(0, 0), kContent));
         first.setGeometry(8, 8, 100, 21);

@@ -30,10 +30,10 @@ bool containsColour(const QImage& image, const QColor& colour) {
 // A parent that paints its own yellow background, unlike any palette colour
 // a label could fill itself with.
 class YellowBackdrop : public QWidget {
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kYellow); }
 
-  public:
+public:
     static constexpr QColor kYellow{255, 255, 0};
 };
 
@@ -42,7 +42,7 @@ class YellowBackdrop : public QWidget {
 // keeps the wrong size.
 template <typename Label>
 class AutoSizeTest : public testing::Test {
-  protected:
+protected:
     AutoSizeTest() : label(&parent) { label.setGeometry(105, 458, 5, 5); }
 
     YellowBackdrop parent;

@@ -26,7 +26,7 @@ QFont windowFont() {
 
 // A list of the window's size, shown, in the window's font.
 class ShownListBox : public testing::Test {
-  protected:
+protected:
     ShownListBox() {
         list.setFont(windowFont());
         list.resize(89, 481);
@@ -184,7 +184,7 @@ TEST_F(ShownListBox, AfterAMillionAppendsOneTurnOfTheLoopSetsTheScrollRange) {
 // Counts the events that the application delivers to one widget or its
 // children.
 class EventCounter : public QObject {
-  public:
+public:
     explicit EventCounter(const QWidget* widget) : widget_(widget) {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -192,7 +192,7 @@ class EventCounter : public QObject {
 
     int count() const { return count_; }
 
-  protected:
+protected:
     bool eventFilter(QObject* receiver, QEvent*) override {
         const auto* target = qobject_cast<const QWidget*>(receiver);
         if (target != nullptr && (target == widget_ || widget_->isAncestorOf(target))) {
@@ -201,7 +201,7 @@ class EventCounter : public QObject {
         return false;
     }
 
-  private:
+private:
     const QWidget* widget_;
     int count_ = 0;
 };
@@ -512,7 +512,7 @@ TEST_F(ShownListBox, AccessibleListEmptiesWithClear) {
 
 // Records what the list tells assistive technology while it is switched on.
 class AccessibleEvents {
-  public:
+public:
     struct Event {
         QAccessible::Event type;
         QObject* object;
@@ -538,7 +538,7 @@ class AccessibleEvents {
         return false;
     }
 
-  private:
+private:
     static std::vector<Event>& events() {
         static std::vector<Event> recorded;
         return recorded;

@@ -65,11 +65,10 @@ TEST_F(StartTest, DisplayFieldsAreDisabledAndNamedByTheTextBesideThem) {
         QWidget* control;
         const char* name;
     };
-    for (const Named& n : {Named{f.Edit2, "Gesuchte Zahl"}, Named{f.ScrollBar1, "Gesuchte Zahl"},
-                           Named{f.Edit4, "aktuelle Felddimension"},
-                           Named{f.ScrollBar2, "aktuelle Felddimension"},
-                           Named{f.Edit3, "Anzahl der Vergleichsoperationen"},
-                           Named{f.Edit1, "Füllwert"}}) {
+    for (const Named& n :
+         {Named{f.Edit2, "Gesuchte Zahl"}, Named{f.ScrollBar1, "Gesuchte Zahl"},
+          Named{f.Edit4, "aktuelle Felddimension"}, Named{f.ScrollBar2, "aktuelle Felddimension"},
+          Named{f.Edit3, "Anzahl der Vergleichsoperationen"}, Named{f.Edit1, "Füllwert"}}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(n.control);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), n.name)
@@ -130,8 +129,8 @@ std::vector<QWidget*> TabCycle(Qt::KeyboardModifiers modifiers, int steps) {
 
 TEST_F(StartTest, TabVisitsTheTabStopsInOrderAndWraps) {
     TForm1& f = form();
-    const std::vector<QWidget*> forward{f.BitBtn1,  f.BitBtn2,    f.Button2,      f.Button3,
-                                        f.Button4,  f.ListBox1,   f.ScrollBar1,   f.RadioButton2,
+    const std::vector<QWidget*> forward{f.BitBtn1,    f.BitBtn2,  f.Button2,    f.Button3,
+                                        f.Button4,    f.ListBox1, f.ScrollBar1, f.RadioButton2,
                                         f.ScrollBar2, f.Button1};
     EXPECT_EQ(TabCycle(Qt::NoModifier, 10), forward);
 

@@ -23,14 +23,14 @@ TEST_P(ErrorBoxTextTest, AppendsAFullStopOnlyAfterCharactersAboveIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, ErrorBoxTextTest,
-    testing::Values(Ending{"'abc' ist kein gültiger Integerwert", "'abc' ist kein gültiger Integerwert."},
-                    Ending{"Zeile kann nicht eingefügt werden", "Zeile kann nicht eingefügt werden."},
-                    Ending{"Ende.", "Ende."}, Ending{"Achtung!", "Achtung!"},
-                    Ending{"(Klammer)", "(Klammer)"}, Ending{"Strich-", "Strich-"},
-                    Ending{"Komma,", "Komma,"}, Ending{"Blank ", "Blank "},
-                    Ending{"Zeile\n", "Zeile\n"}, Ending{"Zahl 7", "Zahl 7."},
-                    Ending{"Doppelpunkt:", "Doppelpunkt:."}, Ending{"Schrägstrich/", "Schrägstrich/."},
-                    Ending{"Umlaut ä", "Umlaut ä."}, Ending{"", ""}));
+    testing::Values(
+        Ending{"'abc' ist kein gültiger Integerwert", "'abc' ist kein gültiger Integerwert."},
+        Ending{"Zeile kann nicht eingefügt werden", "Zeile kann nicht eingefügt werden."},
+        Ending{"Ende.", "Ende."}, Ending{"Achtung!", "Achtung!"}, Ending{"(Klammer)", "(Klammer)"},
+        Ending{"Strich-", "Strich-"}, Ending{"Komma,", "Komma,"}, Ending{"Blank ", "Blank "},
+        Ending{"Zeile\n", "Zeile\n"}, Ending{"Zahl 7", "Zahl 7."},
+        Ending{"Doppelpunkt:", "Doppelpunkt:."}, Ending{"Schrägstrich/", "Schrägstrich/."},
+        Ending{"Umlaut ä", "Umlaut ä."}, Ending{"", ""}));
 
 struct TitleCase {
     const char* path;
@@ -43,14 +43,12 @@ TEST_P(ApplicationTitleTest, KeepsTheNameBeforeItsFirstDotWithALowerCaseRest) {
     EXPECT_EQ(ApplicationTitleFor(GetParam().path).toStdString(), GetParam().title);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitleTest,
-                         testing::Values(TitleCase{"/usr/bin/Suchen", "Suchen"},
-                                         TitleCase{"/opt/x/SUCHEN.EXE", "Suchen"},
-                                         TitleCase{"/tmp/A.B.EXE", "A"},
-                                         TitleCase{"/home/u.v/bin/tool", "tool"},
-                                         TitleCase{"relative/suchen", "suchen"},
-                                         TitleCase{"/bin/ÄPFEL.X", "Äpfel"},
-                                         TitleCase{"Suchen", "Suchen"}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ApplicationTitleTest,
+    testing::Values(TitleCase{"/usr/bin/Suchen", "Suchen"},
+                    TitleCase{"/opt/x/SUCHEN.EXE", "Suchen"}, TitleCase{"/tmp/A.B.EXE", "A"},
+                    TitleCase{"/home/u.v/bin/tool", "tool"}, TitleCase{"relative/suchen", "suchen"},
+                    TitleCase{"/bin/ÄPFEL.X", "Äpfel"}, TitleCase{"Suchen", "Suchen"}));
 
 TEST(ApplicationTitle, FollowsTheRunningProgramFile) {
     EXPECT_EQ(ApplicationTitle().toStdString(), "test_window_rules");
@@ -70,21 +68,21 @@ TEST_P(PlaceWithinTest, MovesUpAndLeftOnlyAsFarAsNeeded) {
     EXPECT_EQ(PlaceWithin(c.available, c.wanted, c.outer), c.placed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, PlaceWithinTest,
-    testing::Values(
-        // Fits: stays where it was stored.
-        Placement{{0, 0, 2560, 1440}, {581, 547}, {925, 606}, {581, 547}},
-        // A 1920 x 1080 screen: only moved up.
-        Placement{{0, 0, 1920, 1080}, {581, 547}, {925, 606}, {581, 474}},
-        // A panel at the top and bottom shrinks the available area.
-        Placement{{0, 30, 1920, 1010}, {581, 547}, {925, 606}, {581, 434}},
-        // Too narrow and too low: moved left and up.
-        Placement{{0, 0, 1280, 800}, {581, 547}, {925, 606}, {355, 194}},
-        // Larger than the area: never past its top-left corner.
-        Placement{{100, 50, 800, 500}, {581, 547}, {925, 606}, {100, 50}},
-        // A second screen to the right.
-        Placement{{1920, 0, 1920, 1080}, {2500, 547}, {925, 606}, {2500, 474}}));
+INSTANTIATE_TEST_SUITE_P(Screens, PlaceWithinTest,
+                         testing::Values(
+                             // Fits: stays where it was stored.
+                             Placement{{0, 0, 2560, 1440}, {581, 547}, {925, 606}, {581, 547}},
+                             // A 1920 x 1080 screen: only moved up.
+                             Placement{{0, 0, 1920, 1080}, {581, 547}, {925, 606}, {581, 474}},
+                             // A panel at the top and bottom shrinks the available area.
+                             Placement{{0, 30, 1920, 1010}, {581, 547}, {925, 606}, {581, 434}},
+                             // Too narrow and too low: moved left and up.
+                             Placement{{0, 0, 1280, 800}, {581, 547}, {925, 606}, {355, 194}},
+                             // Larger than the area: never past its top-left corner.
+                             Placement{{100, 50, 800, 500}, {581, 547}, {925, 606}, {100, 50}},
+                             // A second screen to the right.
+                             Placement{
+                                 {1920, 0, 1920, 1080}, {2500, 547}, {925, 606}, {2500, 474}}));
 
 struct StepCase {
     int dimension;
@@ -101,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Dimensions, LargeChangeTest,
                          testing::Values(StepCase{10, 0}, StepCase{49, 0}, StepCase{50, 0},
                                          StepCase{51, 1}, StepCase{149, 1}, StepCase{150, 2},
                                          StepCase{250, 2}, StepCase{350, 4}, StepCase{1000, 10},
-                                         StepCase{1049, 10}, StepCase{1050, 10},
-                                         StepCase{1150, 12}, StepCase{999999, 10000}));
+                                         StepCase{1049, 10}, StepCase{1050, 10}, StepCase{1150, 12},
+                                         StepCase{999999, 10000}));
 
 }  // namespace
