@@ -88,9 +88,7 @@ run_installed_program() {
     PROGRAM=/usr/bin/Suchen
     start_program
     echo "ok: the window '$WINDOW_TITLE' of /usr/bin/Suchen appeared"
-    # The window may be gone before xdotool sends the key releases, which it
-    # then reports as an error; whether the program ended is checked below.
-    xdotool key --window "$WINDOW_ID" alt+F4 2>/dev/null || true
+    send_keys alt+F4
     expect_exit_zero "Alt+F4"
     PROGRAM_PID=""
     stop_desktop

@@ -9,7 +9,7 @@ qt6-base-dev qt6-base-dev-tools libgl-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang clang-format libclang-rt-14-dev valgrind
 xvfb xauth openbox xdotool wmctrl x11-utils imagemagick fonts-liberation fonts-dejavu-core
-python3 python3-pyatspi at-spi2-core dbus x11-xserver-utils
+python3 python3-pyatspi at-spi2-core dbus dbus-x11 x11-xserver-utils
 desktop-file-utils appstream dpkg-dev file librsvg2-bin
 "
 

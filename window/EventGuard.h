@@ -1,8 +1,9 @@
 #pragma once
 
+#include <exception>
+
 #include "ErrorBox.h"
 #include "TNotifyEvent.h"
-#include "errors.h"
 
 // Binds a handler of a window so that a failure escaping it ends the handler
 // and is shown in the error box, after which the program goes on with the
@@ -12,7 +13,7 @@ TNotifyEvent Guarded(Window* window, void (Window::*handler)(QObject*)) {
     return [window, handler](QObject* sender) {
         try {
             (window->*handler)(sender);
-        } catch (const Exception& failure) {
+        } catch (const std::exception& failure) {
             ShowErrorBox(failure.what());
         }
     };

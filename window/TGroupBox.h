@@ -11,4 +11,10 @@ public:
 
     QString caption() const;
     void setCaption(const QString& caption);
+
+    // Where the caption is drawn, breaking the frame's top edge.
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

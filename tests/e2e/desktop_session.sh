@@ -7,6 +7,14 @@ SCREEN_WIDTH=1920
 SCREEN_HEIGHT=1080
 
 start_desktop() {
+    # A session bus of its own, unless the caller runs one, so that the
+    # program never has to start one itself.
+    DBUS_PID=""
+    if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+        DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$WORK/dbus.pid")
+        export DBUS_SESSION_BUS_ADDRESS
+        DBUS_PID=$(cat "$WORK/dbus.pid")
+    fi
     Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp 3>"$WORK/display" &
     XVFB_PID=$!
     for _ in $(seq 100); do
@@ -26,8 +34,9 @@ start_desktop() {
 }
 
 stop_desktop() {
-    kill "$WM_PID" "$XVFB_PID" 2>/dev/null || true
-    wait "$WM_PID" "$XVFB_PID" 2>/dev/null || true
+    kill ${WM_PID:-} ${XVFB_PID:-} 2>/dev/null || true
+    wait ${WM_PID:-} ${XVFB_PID:-} 2>/dev/null || true
+    [ -z "${DBUS_PID:-}" ] || kill "$DBUS_PID" 2>/dev/null || true
 }
 
 # Starts the program and waits until its window is mapped and active.

@@ -250,14 +250,19 @@ TEST_F(CommandsTest, AFillShowsItsFirstLineAtTheTopWithNothingSelected) {
 
 TEST_F(CommandsTest, ARefusedLineStopsTheFillThereAndIsReported) {
     TForm1& f = form();
-    const std::int32_t beyond = TestArray[6];
+    // A value no random fill at dimension 1000 can write.
+    constexpr std::int32_t kUntouched = 123'456'789;
+    std::fill(TestArray.begin(), TestArray.begin() + 1001, kUntouched);
     f.ListBox1->setCapacity(5);
     MessageBoxCatcher catcher;
     Click(f.Button1);
     ASSERT_EQ(catcher.boxes().size(), 1u);
     EXPECT_EQ(catcher.boxes().front().text, "Zeile kann nicht eingefügt werden.");
     EXPECT_EQ(Lines(), StoredTexts(5));
-    EXPECT_EQ(TestArray[6], beyond);
+    for (int p = 0; p <= 5; ++p) {
+        EXPECT_NE(TestArray[p], kUntouched) << "position " << p << " was not written";
+    }
+    EXPECT_EQ(TestArray[6], kUntouched);
     EXPECT_TRUE(f.Button5->isVisible());
 }
 

@@ -13,15 +13,19 @@
 
 namespace {
 
+// Families that the set-up installs, so that the line heights do not depend
+// on which fallback the machine's font configuration picks: DejaVu Sans at
+// 11 pixels has the 13-pixel line of the window's own font.
 QFont windowFont() {
-    QFont font("MS Sans Serif");
+    QFont font("DejaVu Sans");
     font.setPixelSize(11);
     return font;
 }
 
 QFont displayFont() {
-    QFont font("Arial Black");
+    QFont font("DejaVu Sans");
     font.setPixelSize(19);
+    font.setWeight(QFont::Black);
     return font;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -14,6 +15,27 @@ TEST(GroupBox, CaptionIsTheTitle) {
     box.setCaption("Programmsteuerung");
     EXPECT_EQ(box.caption(), "Programmsteuerung");
     EXPECT_EQ(box.title(), "Programmsteuerung");
+}
+
+// The frame's top edge runs through the middle of the caption and breaks
+// off behind it; the other edges run along the group's sides.
+TEST(GroupBox, CaptionIsSetIntoTheTopEdgeOfTheFrame) {
+    TGroupBox box;
+    box.setCaption("Output");
+    box.resize(305, 200);
+    const QImage image = box.grab().toImage();
+    const QRect caption = box.captionRect();
+    const QColor background = box.palette().color(QPalette::Window);
+    const int edge = caption.height() / 2;
+
+    ASSERT_GT(caption.width(), 20);
+    EXPECT_NE(image.pixelColor(caption.right() + 10, edge), background);
+    EXPECT_NE(image.pixelColor(caption.left() - 3, edge), background);
+    EXPECT_EQ(image.pixelColor(caption.left() + 1, edge), background);
+    EXPECT_EQ(image.pixelColor(caption.right() + 10, edge - 2), background);
+    EXPECT_NE(image.pixelColor(0, 100), background);
+    EXPECT_NE(image.pixelColor(box.width() - 1, 100), background);
+    EXPECT_NE(image.pixelColor(150, box.height() - 1), background);
 }
 
 TEST(GroupBox, ChildPlacesAreRelativeToItsTopLeft) {
