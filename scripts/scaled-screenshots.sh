@@ -42,12 +42,9 @@ shoot() {
     sleep 0.5
     send_keys shift+Tab shift+Tab Return
     sleep 0.5
-    client_geometry
-    frame_extents
+    window_geometry
     echo "client area ${CLIENT_W}x${CLIENT_H}"
-    import -window root -crop \
-        "$((FRAME_LEFT + CLIENT_W + FRAME_RIGHT))x$((FRAME_TOP + CLIENT_H + FRAME_BOTTOM))+$((CLIENT_X - FRAME_LEFT))+$((CLIENT_Y - FRAME_TOP))" \
-        +repage "$1"
+    save_window_screenshot "$1"
     kill "$PROGRAM_PID"
     wait "$PROGRAM_PID" 2>/dev/null || true
     echo "wrote $1"

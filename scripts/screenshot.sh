@@ -13,10 +13,7 @@ trap 'kill "$PROGRAM_PID" 2>/dev/null || true; stop_desktop; rm -rf "$WORK"' EXI
 export QT_QPA_PLATFORM=xcb
 start_desktop
 start_program
-client_geometry
-frame_extents
+window_geometry
 mkdir -p docs
-import -window root -crop \
-    "$((FRAME_LEFT + CLIENT_W + FRAME_RIGHT))x$((FRAME_TOP + CLIENT_H + FRAME_BOTTOM))+$((CLIENT_X - FRAME_LEFT))+$((CLIENT_Y - FRAME_TOP))" \
-    +repage docs/screenshot.png
+save_window_screenshot docs/screenshot.png
 echo "wrote docs/screenshot.png"

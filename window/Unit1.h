@@ -41,6 +41,8 @@ protected:
 
 private:
     void BindEvents();
+    void ShowSignOf(TRadioButton* option, QChar sign);
+    void RunFillCommand(void (*fill)(TListBox&));
     void OpenSameValueInput();
     void FillSameValue();
 

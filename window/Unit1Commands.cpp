@@ -9,22 +9,17 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-void TForm1::Button1Click(QObject*) {
-    Button5->setVisible(true);
-    ListBox1->Clear();
-    RandomFill(*ListBox1);
-}
+void TForm1::Button1Click(QObject*) { RunFillCommand(RandomFill<TListBox>); }
 
-void TForm1::Button2Click(QObject*) {
-    Button5->setVisible(true);
-    ListBox1->Clear();
-    AscendingFill(*ListBox1);
-}
+void TForm1::Button2Click(QObject*) { RunFillCommand(AscendingFill<TListBox>); }
 
-void TForm1::Button4Click(QObject*) {
+void TForm1::Button4Click(QObject*) { RunFillCommand(DescendingFill<TListBox>); }
+
+// "Testen" is shown before the list is emptied and the fill lists anew.
+void TForm1::RunFillCommand(void (*fill)(TListBox&)) {
     Button5->setVisible(true);
     ListBox1->Clear();
-    DescendingFill(*ListBox1);
+    fill(*ListBox1);
 }
 
 void TForm1::Button3Click(QObject*) {

@@ -14,17 +14,16 @@ void TForm1::ScrollBar1Change(QObject*) {
     Edit2->setText(sign + Decimal(ScrollBar1->position()));
 }
 
-void TForm1::RadioButton1Click(QObject*) {
-    Edit2->setText(Edit2->text().mid(1, 7));
-    if (RadioButton1->isChecked()) {
-        Edit2->setText(u'-' + Edit2->text());
-    }
-}
+void TForm1::RadioButton1Click(QObject*) { ShowSignOf(RadioButton1, u'-'); }
 
-void TForm1::RadioButton2Click(QObject*) {
+void TForm1::RadioButton2Click(QObject*) { ShowSignOf(RadioButton2, u'+'); }
+
+// Drops the old sign of the searched number, keeping at most its 7 following
+// characters, and puts the option's sign in front while it is checked.
+void TForm1::ShowSignOf(TRadioButton* option, QChar sign) {
     Edit2->setText(Edit2->text().mid(1, 7));
-    if (RadioButton2->isChecked()) {
-        Edit2->setText(u'+' + Edit2->text());
+    if (option->isChecked()) {
+        Edit2->setText(sign + Edit2->text());
     }
 }
 

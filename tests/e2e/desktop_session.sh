@@ -90,20 +90,25 @@ expect_exit_zero() {
     echo "ok: $how ends the program with exit code 0"
 }
 
-# The window's client area on the screen: sets CLIENT_X, CLIENT_Y, CLIENT_W, CLIENT_H.
-client_geometry() {
+# The window on the screen: its client area (CLIENT_X, CLIENT_Y, CLIENT_W,
+# CLIENT_H) and its frame around it (FRAME_X, FRAME_Y, FRAME_W, FRAME_H).
+window_geometry() {
     info=$(xwininfo -id "$WINDOW_ID")
     CLIENT_X=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
     CLIENT_Y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
     CLIENT_W=$(echo "$info" | awk '/^ *Width:/ {print $2}')
     CLIENT_H=$(echo "$info" | awk '/^ *Height:/ {print $2}')
+    extents=$(xprop -id "$WINDOW_ID" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r frame_left frame_right frame_top frame_bottom <<<"$extents"
+    FRAME_X=$((CLIENT_X - frame_left))
+    FRAME_Y=$((CLIENT_Y - frame_top))
+    FRAME_W=$((frame_left + CLIENT_W + frame_right))
+    FRAME_H=$((frame_top + CLIENT_H + frame_bottom))
 }
 
-# The frame's extents around the client area: sets FRAME_LEFT, FRAME_RIGHT,
-# FRAME_TOP and FRAME_BOTTOM.
-frame_extents() {
-    extents=$(xprop -id "$WINDOW_ID" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"$extents"
+# Saves the framed window, as window_geometry last found it, as a picture.
+save_window_screenshot() {
+    import -window root -crop "${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y}" +repage "$1"
 }
 
 # Counts the pixels of one colour (e.g. "#008000") in a region of the screen.

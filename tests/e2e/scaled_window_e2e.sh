@@ -36,27 +36,22 @@ check_window() {
     mode="$1"
     factor="$2"
     failures_before=$failures
-    client_geometry
-    frame_extents
+    window_geometry
     echo "$mode: client area ${CLIENT_W}x${CLIENT_H} at ${CLIENT_X},${CLIENT_Y}"
     scaled "$CLIENT_W" 913 "$factor" 0.5 && scaled "$CLIENT_H" 569 "$factor" 0.5 ||
         fail "$mode: the client area is ${CLIENT_W}x${CLIENT_H}, not $factor x 913x569"
-    frame_left=$((CLIENT_X - FRAME_LEFT))
-    frame_top=$((CLIENT_Y - FRAME_TOP))
-    frame_width=$((FRAME_LEFT + CLIENT_W + FRAME_RIGHT))
-    frame_height=$((FRAME_TOP + CLIENT_H + FRAME_BOTTOM))
-    echo "$mode: frame ${frame_width}x${frame_height} at ${frame_left},${frame_top}"
-    [ "$frame_left" -ge 0 ] && [ "$frame_top" -ge 0 ] ||
+    echo "$mode: frame ${FRAME_W}x${FRAME_H} at ${FRAME_X},${FRAME_Y}"
+    [ "$FRAME_X" -ge 0 ] && [ "$FRAME_Y" -ge 0 ] ||
         fail "$mode: the window starts above or left of the screen"
-    [ $((frame_left + frame_width)) -le "$SCREEN_WIDTH" ] ||
+    [ $((FRAME_X + FRAME_W)) -le "$SCREEN_WIDTH" ] ||
         fail "$mode: the window reaches past the right edge"
-    [ $((frame_top + frame_height)) -le "$SCREEN_HEIGHT" ] ||
+    [ $((FRAME_Y + FRAME_H)) -le "$SCREEN_HEIGHT" ] ||
         fail "$mode: the window reaches below the screen"
     # Qt places the frame in unscaled pixels, so its edges may round off by one or two.
-    scaled "$frame_left" "$(expected_start 581 "$factor" "$frame_width" "$SCREEN_WIDTH")" 1 2 ||
-        fail "$mode: the window stands at x $frame_left, not at its scaled place"
-    scaled "$frame_top" "$(expected_start 547 "$factor" "$frame_height" "$SCREEN_HEIGHT")" 1 2 ||
-        fail "$mode: the window stands at y $frame_top, not where it just fits"
+    scaled "$FRAME_X" "$(expected_start 581 "$factor" "$FRAME_W" "$SCREEN_WIDTH")" 1 2 ||
+        fail "$mode: the window stands at x $FRAME_X, not at its scaled place"
+    scaled "$FRAME_Y" "$(expected_start 547 "$factor" "$FRAME_H" "$SCREEN_HEIGHT")" 1 2 ||
+        fail "$mode: the window stands at y $FRAME_Y, not where it just fits"
     [ "$failures" -ne "$failures_before" ] || echo "ok: $mode: scaled size, on the screen, in place"
 }
 

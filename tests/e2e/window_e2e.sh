@@ -19,23 +19,15 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 start_program
-client_geometry
+window_geometry
 echo "client area ${CLIENT_W}x${CLIENT_H} at ${CLIENT_X},${CLIENT_Y}"
 [ "$CLIENT_W" -eq 913 ] && [ "$CLIENT_H" -eq 569 ] || fail "client area is ${CLIENT_W}x${CLIENT_H}, not 913x569"
-frame_extents
-frame_left=$((CLIENT_X - FRAME_LEFT))
-frame_top=$((CLIENT_Y - FRAME_TOP))
-frame_width=$((FRAME_LEFT + CLIENT_W + FRAME_RIGHT))
-frame_height=$((FRAME_TOP + CLIENT_H + FRAME_BOTTOM))
-echo "frame ${frame_width}x${frame_height} at ${frame_left},${frame_top}"
-[ $((frame_top + frame_height)) -le "$SCREEN_HEIGHT" ] || fail "the window reaches below the screen"
-[ $((frame_left + frame_width)) -le "$SCREEN_WIDTH" ] || fail "the window reaches past the right edge"
-[ "$frame_left" -eq 581 ] || fail "the window was moved sideways although it fits ($frame_left)"
-[ "$frame_top" -eq $((SCREEN_HEIGHT - frame_height)) ] || fail "the window was moved up too far or not enough ($frame_top)"
-screenshot() {
-    import -window root -crop "${frame_width}x${frame_height}+${frame_left}+${frame_top}" +repage "$1"
-}
-screenshot "$ARTIFACTS/window-start.png"
+echo "frame ${FRAME_W}x${FRAME_H} at ${FRAME_X},${FRAME_Y}"
+[ $((FRAME_Y + FRAME_H)) -le "$SCREEN_HEIGHT" ] || fail "the window reaches below the screen"
+[ $((FRAME_X + FRAME_W)) -le "$SCREEN_WIDTH" ] || fail "the window reaches past the right edge"
+[ "$FRAME_X" -eq 581 ] || fail "the window was moved sideways although it fits ($FRAME_X)"
+[ "$FRAME_Y" -eq $((SCREEN_HEIGHT - FRAME_H)) ] || fail "the window was moved up too far or not enough ($FRAME_Y)"
+save_window_screenshot "$ARTIFACTS/window-start.png"
 
 # Keyboard alone: Enter fills at random, six Tabs reach "Testen", Enter tests.
 send_keys Return
@@ -44,7 +36,7 @@ send_keys Tab Tab Tab Tab Tab Tab Return
 label_region="120x40+$((CLIENT_X + 392 + 100))+$((CLIENT_Y + 32 + 450))"
 wait_for_pixels "$label_region" "#008000" || wait_for_pixels "$label_region" "#FF0000" ||
     fail "no result shown after Enter, Tab x6, Enter"
-screenshot "$ARTIFACTS/window-tested.png"
+save_window_screenshot "$ARTIFACTS/window-tested.png"
 
 send_keys alt+c
 expect_exit_zero "Alt+C" || failures=$((failures + 1))
