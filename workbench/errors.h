@@ -15,9 +15,3 @@ class EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
-
-// A list that cannot take another line.
-class EOutOfResources : public Exception {
-public:
-    EOutOfResources() : Exception("Zeile kann nicht eingefügt werden") {}
-};

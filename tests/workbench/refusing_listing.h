@@ -2,9 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
-#include "errors.h"
+// What the listing throws for the line it refuses.
+class ListingFull : public std::runtime_error {
+public:
+    ListingFull() : std::runtime_error("full") {}
+};
 
 // A listing that takes a given number of lines and refuses the next one the
 // way the window's list does when it is full.
@@ -14,7 +19,7 @@ public:
 
     void Append(std::int32_t value) {
         if (values.size() == capacity_) {
-            throw EOutOfResources();
+            throw ListingFull();
         }
         values.push_back(value);
     }

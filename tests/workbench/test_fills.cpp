@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "errors.h"
 #include "fills.h"
 #include "recording_listing.h"
 #include "refusing_listing.h"
@@ -139,7 +138,7 @@ TEST_P(RefusedFill, StopsAtTheRefusedLine) {
     const auto& [fillCase, accepted] = GetParam();
     RefusingListing listing(static_cast<std::size_t>(accepted));
 
-    EXPECT_THROW(RunFill(fillCase.fill, listing), EOutOfResources);
+    EXPECT_THROW(RunFill(fillCase.fill, listing), ListingFull);
 
     EXPECT_EQ(listing.values, FirstValues(fillCase, accepted));
     EXPECT_EQ(Positions(0, accepted), FirstValues(fillCase, accepted + 1));

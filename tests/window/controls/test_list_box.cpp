@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "EOutOfResources.h"
 #include "TListBox.h"
-#include "errors.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "errors.h"
+#include "EOutOfResources.h"
 
 class QPainter;
 
 // A list of the values of a fill, one line per value, in the order they were
-// appended, each line reading as the DecimalText of its value. It keeps only
+// appended, each line reading as its value in decimal digits. It keeps only
 // the values and paints only the lines in sight, so a million appends cost
 // little more than storing the values. Single selection; a vertical scroll
 // bar when the lines do not fit; a tab stop. Assistive technology reads its

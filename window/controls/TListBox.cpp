@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "ListBoxAccessible.h"
-#include "decimal_text.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ QString TListBox::line(int index) const {
     if (index < 0 || index >= count()) {
         return QString();
     }
-    return QString::fromStdString(DecimalText(values_[static_cast<std::size_t>(index)]));
+    return QString::number(values_[static_cast<std::size_t>(index)]);
 }
 
 QRect TListBox::lineRect(int index) const {
