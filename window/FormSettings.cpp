@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "Colors.h"
+#include "Colours.h"
 #include "Glyphs.h"
 
 namespace {
@@ -15,7 +15,7 @@ struct FontDescription {
     int pixelHeight;
     QFont::Weight weight;
     bool italic;
-    std::optional<QColor> color;
+    std::optional<QColor> colour;
 };
 
 const FontDescription kWindowFont{"MS Sans Serif", 11, QFont::Normal, false, std::nullopt};
@@ -57,11 +57,11 @@ QFont FontFor(const FontDescription& description) {
 
 void ApplyFont(QWidget* control, const FontDescription& description) {
     control->setFont(FontFor(description));
-    if (description.color) {
+    if (description.colour) {
         QPalette palette = control->palette();
         for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            palette.setColor(QPalette::Active, role, *description.color);
-            palette.setColor(QPalette::Inactive, role, *description.color);
+            palette.setColor(QPalette::Active, role, *description.colour);
+            palette.setColor(QPalette::Inactive, role, *description.colour);
         }
         control->setPalette(palette);
     }

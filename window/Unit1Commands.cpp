@@ -1,6 +1,6 @@
 // The command buttons and the result display.
 
-#include "Colors.h"
+#include "Colours.h"
 #include "Unit1.h"
 
 namespace {
@@ -57,10 +57,10 @@ void TForm1::Button5Click(QObject*) {
     Panel2->setCaption(Text(ClockText(result.start)));
     if (result.found) {
         Label2->setCaption(QStringLiteral("JA"));
-        Label2->setFontColor(clGreen);
+        Label2->setFontColour(clGreen);
     } else {
         Label2->setCaption(QStringLiteral("NEIN"));
-        Label2->setFontColor(clRed);
+        Label2->setFontColour(clRed);
     }
     Edit3->setText(Text(DecimalText(result.ComparisonCount)));
     Panel3->setCaption(Text(ClockText(result.end)));

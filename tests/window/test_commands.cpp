@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "Colors.h"
+#include "Colours.h"
 #include "main_window_fixture.h"
 #include "message_box_catcher.h"
 
@@ -27,7 +27,7 @@ private:
 
 using CommandsTest = MainWindowTest;
 
-QColor TextColor(QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+QColor TextColour(QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
 // Where the first occurrence of a value lies among positions 0..n-1, plus 1,
 // or n: what the presence test must count.
@@ -55,7 +55,7 @@ TEST_F(CommandsTest, TheTypicalRunAnswersAsAScanOfTheArrayDoes) {
     bool found = false;
     const int count = ExpectedCount(-42, 1000, found);
     EXPECT_EQ(f.Label2->caption(), found ? "JA" : "NEIN");
-    EXPECT_EQ(TextColor(f.Label2), found ? clGreen : clRed);
+    EXPECT_EQ(TextColour(f.Label2), found ? clGreen : clRed);
     EXPECT_EQ(f.Edit3->text(), QString::number(count));
     const QRegularExpression clock(R"(^\d{1,2} : \d{1,2} : \d{1,2} : \d{1,3}$)");
     EXPECT_TRUE(clock.match(f.Panel2->caption()).hasMatch()) << f.Panel2->caption().toStdString();
@@ -98,7 +98,7 @@ TEST_F(CommandsTest, TheTestShowsTheTwoReadingsAndTheTimeBetweenThem) {
     EXPECT_EQ(f.Panel3->caption(), "10 : 16 : 0 : 100");
     EXPECT_EQ(f.Panel4->caption(), "0 : 0 : 0 : 200");
     EXPECT_EQ(f.Label2->caption(), "JA");
-    EXPECT_EQ(TextColor(f.Label2), clGreen);
+    EXPECT_EQ(TextColour(f.Label2), clGreen);
     EXPECT_EQ(f.Edit3->text(), "1");
 }
 
@@ -110,7 +110,7 @@ TEST_F(CommandsTest, NeinIsRedAndTheLabelGrowsToTheRight) {
     f.ScrollBar1->setPosition(5);
     Click(f.Button5);
     EXPECT_EQ(f.Label2->caption(), "NEIN");
-    EXPECT_EQ(TextColor(f.Label2), clRed);
+    EXPECT_EQ(TextColour(f.Label2), clRed);
     EXPECT_EQ(f.Edit3->text(), "1000");
     EXPECT_EQ(f.Label2->x(), 105);
     EXPECT_GT(f.Label2->width(), width);

@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QRegularExpression>
 
-#include "Colors.h"
+#include "Colours.h"
 #include "ErrorBox.h"
 #include "main_window_fixture.h"
 #include "message_box_catcher.h"

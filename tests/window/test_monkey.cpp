@@ -18,7 +18,7 @@
 #include <random>
 #include <sstream>
 
-#include "Colors.h"
+#include "Colours.h"
 #include "main_window_fixture.h"
 #include "message_box_catcher.h"
 
@@ -715,9 +715,9 @@ protected:
         const bool found = match != last;
         const int count = found ? static_cast<int>(match - first) + 1 : Dimension;
         const QString answer = found ? "JA" : "NEIN";
-        const QColor color = found ? clGreen : clRed;
+        const QColor colour = found ? clGreen : clRed;
         if (f.Label2->caption() != answer ||
-            f.Label2->palette().color(QPalette::WindowText) != color ||
+            f.Label2->palette().color(QPalette::WindowText) != colour ||
             f.Edit3->text() != QString::number(count)) {
             return "Testen for " + std::to_string(searched) + " shows " +
                    Quoted(f.Label2->caption()) + " and " + Quoted(f.Edit3->text()) + ", not " +

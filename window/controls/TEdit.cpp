@@ -14,14 +14,14 @@ constexpr int kFrameAllowance = 8;
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setFrame(true);
     setFocusPolicy(Qt::StrongFocus);
-    fitToFont();
+    FitToFont();
 }
 
 void TEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange) fitToFont();
+    if (event->type() == QEvent::FontChange) FitToFont();
 }
 
 // The height is pinned, so a geometry given afterwards sets the place and the
 // width only. Resizing keeps the top-left corner.
-void TEdit::fitToFont() { setFixedHeight(fontMetrics().height() + kFrameAllowance); }
+void TEdit::FitToFont() { setFixedHeight(fontMetrics().height() + kFrameAllowance); }

@@ -14,5 +14,5 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void fitToFont();
+    void FitToFont();
 };

@@ -13,11 +13,11 @@ public:
     QString caption() const;
     void setCaption(const QString& caption);
 
-    void setFontColor(const QColor& color);
+    void setFontColour(const QColor& colour);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void fitToText();
+    void FitToText();
 };

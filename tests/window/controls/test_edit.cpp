@@ -16,20 +16,20 @@ namespace {
 // Families that the set-up installs, so that the line heights do not depend
 // on which fallback the machine's font configuration picks: DejaVu Sans at
 // 11 pixels has the 13-pixel line of the window's own font.
-QFont windowFont() {
+QFont WindowFont() {
     QFont font("DejaVu Sans");
     font.setPixelSize(11);
     return font;
 }
 
-QFont displayFont() {
+QFont DisplayFont() {
     QFont font("DejaVu Sans");
     font.setPixelSize(19);
     font.setWeight(QFont::Black);
     return font;
 }
 
-int darkestGrey(const QImage& image) {
+int DarkestGrey(const QImage& image) {
     int darkest = 255;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -39,36 +39,36 @@ int darkestGrey(const QImage& image) {
 
 TEST(EditHeight, WindowFontGivesTwentyOnePixels) {
     QWidget parent;
-    parent.setFont(windowFont());
+    parent.setFont(WindowFont());
     TEdit edit(&parent);
     edit.setGeometry(72, 252, 89, 40);
 
-    ASSERT_EQ(QFontMetrics(windowFont()).height(), 13);
+    ASSERT_EQ(QFontMetrics(WindowFont()).height(), 13);
     EXPECT_EQ(edit.geometry(), QRect(72, 252, 89, 21));
 }
 
 TEST(EditHeight, LargerFontGrowsByItsLineHeightKeepingPlaceAndWidth) {
     TEdit edit;
-    edit.setFont(windowFont());
+    edit.setFont(WindowFont());
     edit.setGeometry(8, 256, 185, 35);
     const int small = edit.height();
 
-    edit.setFont(displayFont());
-    const int growth = QFontMetrics(displayFont()).height() - QFontMetrics(windowFont()).height();
+    edit.setFont(DisplayFont());
+    const int growth = QFontMetrics(DisplayFont()).height() - QFontMetrics(WindowFont()).height();
     ASSERT_GT(growth, 0);
     EXPECT_EQ(edit.geometry(), QRect(8, 256, 185, small + growth));
 
-    edit.setFont(windowFont());
+    edit.setFont(WindowFont());
     EXPECT_EQ(edit.geometry(), QRect(8, 256, 185, small));
 }
 
 TEST(EditHeight, FollowsAFontInheritedFromItsParent) {
     QWidget parent;
-    parent.setFont(windowFont());
+    parent.setFont(WindowFont());
     TEdit edit(&parent);
     const int small = edit.height();
 
-    parent.setFont(displayFont());
+    parent.setFont(DisplayFont());
     EXPECT_GT(edit.height(), small);
 }
 
@@ -83,14 +83,14 @@ TEST(EditLook, DisabledTextIsGreyed) {
     TEdit enabled;
     TEdit disabled;
     for (TEdit* edit : {&enabled, &disabled}) {
-        edit->setFont(displayFont());
+        edit->setFont(DisplayFont());
         edit->setGeometry(0, 0, 185, 35);
         edit->setText("8888");
     }
     disabled.setEnabled(false);
 
-    const int enabledInk = darkestGrey(enabled.grab().toImage());
-    const int disabledInk = darkestGrey(disabled.grab().toImage());
+    const int enabledInk = DarkestGrey(enabled.grab().toImage());
+    const int disabledInk = DarkestGrey(disabled.grab().toImage());
     EXPECT_LT(enabledInk, 64);
     EXPECT_GT(disabledInk, enabledInk + 64);
 }

@@ -27,7 +27,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    void resizeClientArea(const QSize& size) {
+    void ResizeClientArea(const QSize& size) {
         form.resize(size);
         QApplication::processEvents();
     }
@@ -50,7 +50,7 @@ TEST_F(FormTest, ClientAreaIsNotFramed) {
 }
 
 TEST_F(FormTest, BackgroundBeyondTheContentIsTheButtonFace) {
-    resizeClientArea(kContent + QSize(60, 40));
+    ResizeClientArea(kContent + QSize(60, 40));
     const QImage image = form.grab().toImage();
     EXPECT_EQ(image.pixelColor(kContent.width() + 30, 20).rgb(),
               form.palette().color(QPalette::Window).rgb());
@@ -65,7 +65,7 @@ struct ClientCase {
 class FormScrollTest : public FormTest, public testing::WithParamInterface<ClientCase> {};
 
 TEST_P(FormScrollTest, ContentKeepsItsSizeAndScrollBarsShowWhereItDoesNotFit) {
-    resizeClientArea(GetParam().client);
+    ResizeClientArea(GetParam().client);
 
     EXPECT_EQ(content->size(), kContent);
     EXPECT_EQ(form.horizontalScrollBar()->isVisible(), GetParam().horizontal);
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(ClientSizes, FormScrollTest,
                                          ClientCase{{400, 700}, true, false}));
 
 TEST_F(FormTest, ContentScrollsWithTheScrollBars) {
-    resizeClientArea({400, 300});
+    ResizeClientArea({400, 300});
     QScrollBar* horizontal = form.horizontalScrollBar();
     QScrollBar* vertical = form.verticalScrollBar();
 
@@ -102,7 +102,7 @@ TEST_F(FormTest, ContentScrollsWithTheScrollBars) {
 // Tab moves between the two edits only: the form and its own scroll bars are
 // no stops, whether the bars are shown or not.
 TEST_F(FormTest, FocusChainSkipsTheFormAndItsScrollBars) {
-    resizeClientArea({400, 300});
+    ResizeClientArea({400, 300});
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     first.setFocus();

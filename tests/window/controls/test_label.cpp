@@ -12,7 +12,7 @@
 
 namespace {
 
-QFont resultFont() {
+QFont ResultFont() {
     QFont font("Times New Roman");
     font.setPixelSize(27);
     font.setBold(true);
@@ -20,7 +20,7 @@ QFont resultFont() {
     return font;
 }
 
-bool containsColour(const QImage& image, const QColor& colour) {
+bool ContainsColour(const QImage& image, const QColor& colour) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, y).rgb() == colour.rgb()) return true;
@@ -53,10 +53,10 @@ using LabelClasses = testing::Types<TLabel, TStaticText>;
 TYPED_TEST_SUITE(AutoSizeTest, LabelClasses);
 
 TYPED_TEST(AutoSizeTest, SizesItselfToItsCaptionKeepingLeftAndTop) {
-    this->label.setFont(resultFont());
+    this->label.setFont(ResultFont());
     this->label.setCaption("JA");
 
-    const QFontMetrics metrics(resultFont());
+    const QFontMetrics metrics(ResultFont());
     EXPECT_EQ(this->label.pos(), QPoint(105, 458));
     EXPECT_GE(this->label.width(), metrics.horizontalAdvance("JA"));
     EXPECT_LE(this->label.width(), metrics.boundingRect("JA").width() + 4);
@@ -64,7 +64,7 @@ TYPED_TEST(AutoSizeTest, SizesItselfToItsCaptionKeepingLeftAndTop) {
 }
 
 TYPED_TEST(AutoSizeTest, LongerCaptionGrowsToTheRightAndShorterShrinksBack) {
-    this->label.setFont(resultFont());
+    this->label.setFont(ResultFont());
     this->label.setCaption("JA");
     const QRect ja = this->label.geometry();
 
@@ -82,7 +82,7 @@ TYPED_TEST(AutoSizeTest, OwnFontChangeResizesKeepingLeftAndTop) {
     this->label.setCaption("1000");
     const QSize small = this->label.size();
 
-    this->label.setFont(resultFont());
+    this->label.setFont(ResultFont());
     EXPECT_EQ(this->label.pos(), QPoint(105, 458));
     EXPECT_GT(this->label.width(), small.width());
     EXPECT_GT(this->label.height(), small.height());
@@ -92,7 +92,7 @@ TYPED_TEST(AutoSizeTest, FontInheritedFromParentResizes) {
     this->label.setCaption("999999");
     const QSize small = this->label.size();
 
-    this->parent.setFont(resultFont());
+    this->parent.setFont(ResultFont());
     EXPECT_EQ(this->label.pos(), QPoint(105, 458));
     EXPECT_GT(this->label.width(), small.width());
     EXPECT_GT(this->label.height(), small.height());
@@ -146,13 +146,13 @@ class FontColourTest : public testing::TestWithParam<ResultColour> {};
 
 TEST_P(FontColourTest, TextIsDrawnInTheFontColour) {
     TLabel label;
-    label.setFont(resultFont());
+    label.setFont(ResultFont());
     label.setCaption(GetParam().caption);
-    ASSERT_FALSE(containsColour(label.grab().toImage(), GetParam().colour));
+    ASSERT_FALSE(ContainsColour(label.grab().toImage(), GetParam().colour));
 
-    label.setFontColor(GetParam().colour);
+    label.setFontColour(GetParam().colour);
     EXPECT_EQ(label.palette().color(QPalette::WindowText), GetParam().colour);
-    EXPECT_TRUE(containsColour(label.grab().toImage(), GetParam().colour));
+    EXPECT_TRUE(ContainsColour(label.grab().toImage(), GetParam().colour));
 }
 
 INSTANTIATE_TEST_SUITE_P(Label2, FontColourTest,

@@ -18,7 +18,7 @@
 
 namespace {
 
-QFont windowFont() {
+QFont WindowFont() {
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     return font;
@@ -28,7 +28,7 @@ QFont windowFont() {
 class ShownListBox : public testing::Test {
 protected:
     ShownListBox() {
-        list.setFont(windowFont());
+        list.setFont(WindowFont());
         list.resize(89, 481);
         list.show();
     }
@@ -318,7 +318,7 @@ TEST_F(ShownListBox, TopBandShowsTheTopLineAfterScrolling) {
     ASSERT_EQ(list.topIndex(), 500);
 
     TListBox reference;
-    reference.setFont(windowFont());
+    reference.setFont(WindowFont());
     reference.resize(89, 481);
     reference.show();
     reference.Append(500);
@@ -330,7 +330,7 @@ TEST_F(ShownListBox, TopBandShowsTheTopLineAfterScrolling) {
     EXPECT_EQ(scrolled, expected);
 
     TListBox other;
-    other.setFont(windowFont());
+    other.setFont(WindowFont());
     other.resize(89, 481);
     other.show();
     other.Append(501);
@@ -520,7 +520,7 @@ public:
     };
 
     AccessibleEvents() {
-        events().clear();
+        Events().clear();
         previous_ = QAccessible::installUpdateHandler(&Record);
         QAccessible::setActive(true);
     }
@@ -530,7 +530,7 @@ public:
     }
 
     bool Has(QAccessible::Event type, QObject* object, int child) const {
-        for (const Event& event : events()) {
+        for (const Event& event : Events()) {
             if (event.type == type && event.object == object && event.child == child) {
                 return true;
             }
@@ -539,12 +539,12 @@ public:
     }
 
 private:
-    static std::vector<Event>& events() {
+    static std::vector<Event>& Events() {
         static std::vector<Event> recorded;
         return recorded;
     }
     static void Record(QAccessibleEvent* event) {
-        events().push_back({event->type(), event->object(), event->child()});
+        Events().push_back({event->type(), event->object(), event->child()});
     }
 
     QAccessible::UpdateHandler previous_;

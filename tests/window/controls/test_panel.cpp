@@ -8,7 +8,7 @@
 
 namespace {
 
-QFont displayFont() {
+QFont DisplayFont() {
     QFont font("Arial Black");
     font.setPixelSize(19);
     return font;
@@ -16,7 +16,7 @@ QFont displayFont() {
 
 // The box around every pixel inside the bevel that differs from the panel's
 // background; empty when nothing is drawn there.
-QRect inkInside(const QImage& image, const QColor& background) {
+QRect InkInside(const QImage& image, const QColor& background) {
     QRect ink;
     for (int y = 1; y < image.height() - 1; ++y)
         for (int x = 1; x < image.width() - 1; ++x)
@@ -24,7 +24,7 @@ QRect inkInside(const QImage& image, const QColor& background) {
     return ink;
 }
 
-int grey(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)); }
+int Grey(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)); }
 
 TEST(Panel, StartsWithAnEmptyCaptionAndDrawsNone) {
     TPanel panel;
@@ -33,7 +33,7 @@ TEST(Panel, StartsWithAnEmptyCaptionAndDrawsNone) {
 
     EXPECT_EQ(panel.caption(), "");
     const QImage image = panel.grab().toImage();
-    EXPECT_TRUE(inkInside(image, panel.palette().color(QPalette::Window)).isEmpty());
+    EXPECT_TRUE(InkInside(image, panel.palette().color(QPalette::Window)).isEmpty());
 }
 
 TEST(Panel, AccessibleNameFollowsTheCaption) {
@@ -60,16 +60,16 @@ TEST(Panel, RaisedBevelOnePixelWide) {
     const int face = qGray(panel.palette().color(QPalette::Window).rgb());
 
     for (int x : {1, 92, 183}) {
-        EXPECT_GT(grey(image, x, 0), face) << "top edge at " << x;
-        EXPECT_LT(grey(image, x, 40), face) << "bottom edge at " << x;
-        EXPECT_EQ(grey(image, x, 1), face) << "inside the top edge at " << x;
-        EXPECT_EQ(grey(image, x, 39), face) << "inside the bottom edge at " << x;
+        EXPECT_GT(Grey(image, x, 0), face) << "top edge at " << x;
+        EXPECT_LT(Grey(image, x, 40), face) << "bottom edge at " << x;
+        EXPECT_EQ(Grey(image, x, 1), face) << "inside the top edge at " << x;
+        EXPECT_EQ(Grey(image, x, 39), face) << "inside the bottom edge at " << x;
     }
     for (int y : {1, 20, 39}) {
-        EXPECT_GT(grey(image, 0, y), face) << "left edge at " << y;
-        EXPECT_LT(grey(image, 184, y), face) << "right edge at " << y;
-        EXPECT_EQ(grey(image, 1, y), face) << "inside the left edge at " << y;
-        EXPECT_EQ(grey(image, 183, y), face) << "inside the right edge at " << y;
+        EXPECT_GT(Grey(image, 0, y), face) << "left edge at " << y;
+        EXPECT_LT(Grey(image, 184, y), face) << "right edge at " << y;
+        EXPECT_EQ(Grey(image, 1, y), face) << "inside the left edge at " << y;
+        EXPECT_EQ(Grey(image, 183, y), face) << "inside the right edge at " << y;
     }
 }
 
@@ -82,11 +82,11 @@ class PanelCaptionTest : public testing::TestWithParam<CaptionCase> {};
 
 TEST_P(PanelCaptionTest, IsDrawnCentredInOneLine) {
     TPanel panel;
-    panel.setFont(displayFont());
+    panel.setFont(DisplayFont());
     panel.resize(GetParam().size);
     panel.setCaption(GetParam().caption);
 
-    const QRect ink = inkInside(panel.grab().toImage(), panel.palette().color(QPalette::Window));
+    const QRect ink = InkInside(panel.grab().toImage(), panel.palette().color(QPalette::Window));
     ASSERT_FALSE(ink.isEmpty());
     const QPointF centre = QRectF(panel.rect()).center();
     const QPointF inkCentre = QRectF(ink).center();
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PanelCaptionTest,
 
 TEST(Panel, CaptionIsDrawnInTheTextColour) {
     TPanel panel;
-    panel.setFont(displayFont());
+    panel.setFont(DisplayFont());
     panel.resize(185, 41);
     panel.setCaption("88:88");
     QPalette colours = panel.palette();
@@ -111,7 +111,7 @@ TEST(Panel, CaptionIsDrawnInTheTextColour) {
     panel.setPalette(colours);
 
     const QImage image = panel.grab().toImage();
-    const QRect ink = inkInside(image, panel.palette().color(QPalette::Window));
+    const QRect ink = InkInside(image, panel.palette().color(QPalette::Window));
     bool red = false;
     for (int y = ink.top(); y <= ink.bottom(); ++y)
         for (int x = ink.left(); x <= ink.right(); ++x)

@@ -26,7 +26,7 @@ class ProbedScrollBar : public TScrollBar {
 public:
     using TScrollBar::TScrollBar;
 
-    QRect partRect(QStyle::SubControl part) const {
+    QRect PartRect(QStyle::SubControl part) const {
         QStyleOptionSlider option;
         initStyleOption(&option);
         return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
@@ -295,9 +295,9 @@ class ScrollBarMouseTest : public ScrollBarTest, public testing::WithParamInterf
 // From 500 in 0..1000 with steps of 3 and 50, the thumb in the middle.
 TEST_P(ScrollBarMouseTest, ClickAsksForItsPosition) {
     Configure(0, 1000, 500, 3, 50);
-    const QRect part = bar_.partRect(GetParam().part);
+    const QRect part = bar_.PartRect(GetParam().part);
     ASSERT_FALSE(part.isEmpty());
-    const QRect thumb = bar_.partRect(QStyle::SC_ScrollBarSlider);
+    const QRect thumb = bar_.PartRect(QStyle::SC_ScrollBarSlider);
     const QPoint at = GetParam().part == QStyle::SC_ScrollBarSubPage
                           ? QPoint(thumb.left() - 3, thumb.center().y())
                       : GetParam().part == QStyle::SC_ScrollBarAddPage
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScrollBarTest, LargeChangeOfZeroStopsPageRequestsButNotArrows) {
     Configure(0, 40, 20, 1, 0);
     ASSERT_EQ(bar_.largeChange(), 0);
-    const QRect thumb = bar_.partRect(QStyle::SC_ScrollBarSlider);
+    const QRect thumb = bar_.PartRect(QStyle::SC_ScrollBarSlider);
 
     QTest::keyClick(&bar_, Qt::Key_PageUp);
     QTest::keyClick(&bar_, Qt::Key_PageDown);
@@ -332,7 +332,7 @@ TEST_F(ScrollBarTest, LargeChangeOfZeroStopsPageRequestsButNotArrows) {
     EXPECT_TRUE(seen_.empty());
 
     QTest::keyClick(&bar_, Qt::Key_Right);
-    ClickAt(bar_.partRect(QStyle::SC_ScrollBarAddLine).center());
+    ClickAt(bar_.PartRect(QStyle::SC_ScrollBarAddLine).center());
     QTest::keyClick(&bar_, Qt::Key_Left);
     EXPECT_EQ(SeenPositions(), (std::vector<int>{21, 22, 21}));
 }
@@ -341,8 +341,8 @@ TEST_F(ScrollBarTest, LargeChangeOfZeroStopsPageRequestsButNotArrows) {
 // pixels at a time.
 TEST_F(ScrollBarTest, DragReportsEveryIntermediatePositionBeyondSixteenBits) {
     Configure(10, 999999, 1000, 1, 100);
-    const QRect thumb = bar_.partRect(QStyle::SC_ScrollBarSlider);
-    const QRect groove = bar_.partRect(QStyle::SC_ScrollBarGroove);
+    const QRect thumb = bar_.PartRect(QStyle::SC_ScrollBarSlider);
+    const QRect groove = bar_.PartRect(QStyle::SC_ScrollBarGroove);
     const int y = thumb.center().y();
     int moves = 0;
 
