@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QScreen>
 
-#include "AccessKeys.h"
 #include "EventGuard.h"
 #include "FormSettings.h"
 #include "WindowPlacement.h"
@@ -16,7 +15,6 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     setupUi(this);
     ApplyFormSettings(this);
     move(kFormPosition);
-    new AccessKeys(this);
     BindEvents();
     Guarded(this, &TForm1::FormCreate)(this);
     Button1->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,9 @@
 #include <QAccessible>
 #include <QPalette>
 #include <QRegularExpression>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "Colours.h"
 #include "ErrorBox.h"
@@ -199,6 +202,40 @@ TEST_F(StartTest, TheLetterAloneClicksOnlyWhileAButtonHasTheFocus) {
     Press(Qt::Key_C);
     EXPECT_FALSE(f.isVisible());
 }
+
+struct AccessKeyCase {
+    const char* name;
+    QWidget* (*focus)(TForm1&);
+    Qt::KeyboardModifier modifier;
+    friend void PrintTo(const AccessKeyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AccessKeyTest : public StartTest, public testing::WithParamInterface<AccessKeyCase> {};
+
+// Alt with the letter from anywhere, and the letter with Shift on a button,
+// click before the key press returns. (Qt's own answer to Alt with the letter
+// would show the button pressed and click it only 100 ms later.)
+TEST_P(AccessKeyTest, ClicksItsButtonAtOnce) {
+    TForm1& f = form();
+    Click(f.Button1);
+    GetParam().focus(f)->setFocus();
+    Press(Qt::Key_W, GetParam().modifier);
+    EXPECT_FALSE(f.Button5->isVisible());
+    EXPECT_FALSE(f.BitBtn2->isDown());
+    EXPECT_EQ(Lines(), std::vector<std::string>(1000, "0"));
+
+    Press(Qt::Key_C, GetParam().modifier);
+    EXPECT_FALSE(f.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AccessKeyTest,
+    testing::Values(AccessKeyCase{"AltOnAScrollBar",
+                                  [](TForm1& f) -> QWidget* { return f.ScrollBar1; },
+                                  Qt::AltModifier},
+                    AccessKeyCase{"ShiftOnAButton", [](TForm1& f) -> QWidget* { return f.Button4; },
+                                  Qt::ShiftModifier}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartTest, TheCloseButtonEndsTheWindowWithoutAQuestion) {
     MessageBoxCatcher catcher;

@@ -266,8 +266,7 @@ protected:
     }
 
     // Alt with the access key of a button clicks that button through the
-    // window's shortcut, which shows it pressed for a moment before it clicks.
-    // The closing button's key stays out of the run.
+    // window's shortcut. The closing button's key stays out of the run.
     std::string AltAccessKey() {
         std::vector<TButton*> buttons;
         for (TButton* button : form().findChildren<TButton*>()) {

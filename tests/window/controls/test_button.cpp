@@ -125,6 +125,84 @@ TEST_F(ButtonTest, TabMovesTheFocusToTheNextButton) {
     EXPECT_EQ(QApplication::focusWidget(), &other_);
 }
 
+// The buttons of ButtonTest, a third one with an access key and a field; the
+// first button has the focus.
+class AccessKeyPressTest : public ButtonTest {
+protected:
+    void SetUp() override {
+        retry_.setGeometry(24, 72, 137, 25);
+        retry_.setCaption("&Wiederholen");
+        retry_.OnClick = [this](QObject* sender) {
+            EXPECT_EQ(sender, &retry_);
+            ++retryClicks_;
+        };
+        field_.setGeometry(24, 104, 137, 21);
+        ButtonTest::SetUp();
+    }
+
+    TButton retry_{&top_};
+    QLineEdit field_{&top_};
+    int retryClicks_ = 0;
+};
+
+struct LetterCase {
+    const char* name;
+    bool onField;
+    char key;
+    Qt::KeyboardModifiers modifiers;
+    int clicks;
+    friend void PrintTo(const LetterCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AccessKeyLetterTest : public AccessKeyPressTest,
+                            public testing::WithParamInterface<LetterCase> {};
+
+// The access key's letter clicks its button before the key press returns:
+// alone or with Shift while a button has the focus, with Alt from anywhere.
+TEST_P(AccessKeyLetterTest, ClicksItsButtonAtOnce) {
+    QWidget* target = GetParam().onField ? static_cast<QWidget*>(&field_) : &button_;
+    target->setFocus();
+
+    QTest::keyClick(target, GetParam().key, GetParam().modifiers);
+
+    EXPECT_EQ(retryClicks_, GetParam().clicks);
+    EXPECT_FALSE(retry_.isDown());
+    EXPECT_EQ(clicks_, 0);
+    EXPECT_EQ(otherClicks_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AccessKeyLetterTest,
+    testing::Values(LetterCase{"Letter", false, 'w', Qt::NoModifier, 1},
+                    LetterCase{"ShiftLetter", false, 'W', Qt::ShiftModifier, 1},
+                    LetterCase{"CapsLockLetter", false, 'W', Qt::NoModifier, 1},
+                    LetterCase{"AltLetter", false, 'w', Qt::AltModifier, 1},
+                    LetterCase{"ControlLetter", false, 'w', Qt::ControlModifier, 0},
+                    LetterCase{"OtherLetter", false, 'x', Qt::NoModifier, 0},
+                    LetterCase{"LetterInAField", true, 'w', Qt::NoModifier, 0},
+                    LetterCase{"ShiftLetterInAField", true, 'W', Qt::ShiftModifier, 0},
+                    LetterCase{"AltLetterInAField", true, 'w', Qt::AltModifier, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AccessKeyPressTest, LetterInAFieldIsTyped) {
+    field_.setFocus();
+
+    QTest::keyClick(&field_, 'W', Qt::ShiftModifier);
+
+    EXPECT_EQ(field_.text(), "W");
+}
+
+TEST_F(AccessKeyPressTest, LetterOfAHiddenOrDisabledButtonClicksNothing) {
+    retry_.setEnabled(false);
+    QTest::keyClick(&button_, 'w');
+    retry_.setEnabled(true);
+    retry_.hide();
+    QTest::keyClick(&button_, 'w');
+
+    EXPECT_EQ(retryClicks_, 0);
+    EXPECT_EQ(QApplication::focusWidget(), &button_);
+}
+
 struct AccessKeyCase {
     const char* caption;
     QChar key;
