@@ -7,6 +7,7 @@
 
 #include "Colours.h"
 #include "Glyphs.h"
+#include "Unit1.h"
 
 namespace {
 
@@ -27,17 +28,8 @@ const FontDescription kRedNoteFont{"MS Sans Serif", 11, QFont::Normal, false, cl
 const FontDescription kGreenNoteFont{"MS Sans Serif", 11, QFont::Normal, false, clGreen};
 
 struct ControlFont {
-    const char* control;
+    QWidget* control;
     const FontDescription& font;
-};
-
-// Every control with a font of its own; all others use the window font.
-const ControlFont kControlFonts[] = {
-    {"Label1", kTitleFont},          {"Button5", kCommandFont},      {"Label2", kResultFont},
-    {"Panel2", kDisplayFont},        {"Panel3", kDisplayFont},       {"Panel4", kDisplayFont},
-    {"Edit3", kDisplayFont},         {"Edit2", kDisplayFont},        {"StaticText1", kRedNoteFont},
-    {"StaticText7", kGreenNoteFont}, {"StaticText12", kRedNoteFont}, {"StaticText13", kRedNoteFont},
-    {"Edit4", kDisplayFont},
 };
 
 // Families of metric twins or close stand-ins for the families named above.
@@ -67,13 +59,27 @@ void ApplyFont(QWidget* control, const FontDescription& description) {
     }
 }
 
+// Every control with a font of its own; all others use the window font.
+void ApplyControlFonts(const Ui::TForm1& form) {
+    const ControlFont controlFonts[] = {
+        {form.Label1, kTitleFont},         {form.Button5, kCommandFont},
+        {form.Label2, kResultFont},        {form.Panel2, kDisplayFont},
+        {form.Panel3, kDisplayFont},       {form.Panel4, kDisplayFont},
+        {form.Edit3, kDisplayFont},        {form.Edit2, kDisplayFont},
+        {form.StaticText1, kRedNoteFont},  {form.StaticText7, kGreenNoteFont},
+        {form.StaticText12, kRedNoteFont}, {form.StaticText13, kRedNoteFont},
+        {form.Edit4, kDisplayFont},
+    };
+    for (const ControlFont& entry : controlFonts) {
+        ApplyFont(entry.control, entry.font);
+    }
+}
+
 }  // namespace
 
-void ApplyFormSettings(QWidget* form) {
+void ApplyFormSettings(TForm1& form) {
     InstallFontSubstitutes();
-    ApplyFont(form, kWindowFont);
-    for (const ControlFont& entry : kControlFonts) {
-        ApplyFont(form->findChild<QWidget*>(entry.control), entry.font);
-    }
-    form->setWindowIcon(QPixmap::fromImage(MonitorIcon()));
+    ApplyFont(&form, kWindowFont);
+    ApplyControlFonts(form);
+    form.setWindowIcon(QPixmap::fromImage(MonitorIcon()));
 }

@@ -2,11 +2,11 @@
 
 #include <QPoint>
 
-class QWidget;
+class TForm1;
 
 // Where the window opens on the screen, its frame's top-left corner.
 inline constexpr QPoint kFormPosition{581, 547};
 
 // Applies the stored settings of the main window that its form file does
 // not hold: the fonts of the window and its controls, and the icon.
-void ApplyFormSettings(QWidget* form);
+void ApplyFormSettings(TForm1& form);

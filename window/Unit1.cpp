@@ -13,7 +13,7 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Form1 = this;
     setupUi(this);
-    ApplyFormSettings(this);
+    ApplyFormSettings(*this);
     move(kFormPosition);
     BindEvents();
     Guarded(this, &TForm1::FormCreate)(this);
