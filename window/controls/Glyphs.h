@@ -9,7 +9,8 @@
 QImage CloseGlyph();
 QImage RetryGlyph();
 
-// Both halves of a glyph as the normal and disabled modes of one icon.
+// Both halves of a glyph, as CloseGlyph and RetryGlyph give it with its
+// colours in a colour table, as the normal and disabled modes of one icon.
 QIcon GlyphIcon(const QImage& glyph);
 
 // The 32 x 32 window icon of 16 colours: a computer monitor.
