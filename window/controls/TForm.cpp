@@ -9,6 +9,4 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent) {
     viewport()->setAutoFillBackground(true);
 }
 
-QString TForm::caption() const { return windowTitle(); }
-
 void TForm::setCaption(const QString& caption) { setWindowTitle(caption); }

@@ -10,6 +10,5 @@ class TForm : public QScrollArea {
 public:
     explicit TForm(QWidget* parent = nullptr);
 
-    QString caption() const;
     void setCaption(const QString& caption);
 };

@@ -64,8 +64,6 @@ int TListBox::lineAt(QPoint position) const {
 
 int TListBox::itemIndex() const { return itemIndex_; }
 
-void TListBox::setItemIndex(int index) { Select(index >= 0 && index < count() ? index : -1); }
-
 int TListBox::topIndex() const { return verticalScrollBar()->value(); }
 
 int TListBox::itemHeight() const { return itemHeight_; }

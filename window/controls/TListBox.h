@@ -47,7 +47,6 @@ public:
 
     // The selected line, or -1 when none is.
     int itemIndex() const;
-    void setItemIndex(int index);
 
     // The line shown at the top.
     int topIndex() const;

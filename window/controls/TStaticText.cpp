@@ -1,6 +1,3 @@
 #include "TStaticText.h"
 
-TStaticText::TStaticText(QWidget* parent) : TLabel(parent) {
-    setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::NoFocus);
-}
+TStaticText::TStaticText(QWidget* parent) : TLabel(parent) { setFrameShape(QFrame::NoFrame); }

@@ -40,7 +40,6 @@ protected:
 
 TEST_F(FormTest, CaptionIsTheWindowTitle) {
     EXPECT_TRUE(form.isWindow());
-    EXPECT_EQ(form.caption(), "Suchen auf Vorhandensein");
     EXPECT_EQ(form.windowTitle(), "Suchen auf Vorhandensein");
 }
 

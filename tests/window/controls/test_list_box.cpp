@@ -24,6 +24,10 @@ QFont WindowFont() {
     return font;
 }
 
+QPoint MiddleOfBand(const TListBox& list, int band) {
+    return QPoint(20, band * list.itemHeight() + list.itemHeight() / 2);
+}
+
 // A list of the window's size, shown, in the window's font.
 class ShownListBox : public testing::Test {
 protected:
@@ -42,6 +46,17 @@ protected:
     }
 
     int Page() const { return list.viewport()->height() / list.itemHeight(); }
+
+    // Selects a line as the user does: scrolls it into sight if it is not,
+    // then clicks it.
+    void SelectLine(int index) {
+        if (index < list.topIndex() || index >= list.topIndex() + Page()) {
+            list.verticalScrollBar()->setValue(index);
+        }
+        const QPoint middle = MiddleOfBand(list, index - list.topIndex());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, middle);
+        ASSERT_EQ(list.itemIndex(), index) << "selecting line " << index;
+    }
 
     void ExpectInSight(int index) const {
         EXPECT_LE(list.topIndex(), index);
@@ -151,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ListBoxCapacity, testing::Values(0u, 1u, 1000u))
 
 TEST_F(ShownListBox, ClearEmptiesShowsTheTopAndSelectsNothing) {
     Fill(1000);
-    list.setItemIndex(700);
+    SelectLine(700);
     ASSERT_GT(list.topIndex(), 0);
 
     list.Clear();
@@ -300,7 +315,7 @@ TEST_F(ShownListBox, PaintsEachLineInItsOwnBandAndNothingBelowTheLast) {
 
 TEST_F(ShownListBox, HighlightsTheSelectedLineOnly) {
     Fill(3);
-    list.setItemIndex(1);
+    SelectLine(1);
     const QImage image = list.viewport()->grab().toImage();
     const QColor highlight = list.palette().color(QPalette::Highlight);
     const int height = list.itemHeight();
@@ -355,7 +370,7 @@ TEST_P(ListBoxKeys, MoveTheSelectionAndKeepItInSight) {
     const KeyCase& key = GetParam();
     Fill(1000);
     if (key.selected >= 0) {
-        list.setItemIndex(key.selected);
+        SelectLine(key.selected);
     } else {
         list.verticalScrollBar()->setValue(key.top);
     }
@@ -395,16 +410,12 @@ TEST_F(ShownListBox, KeysOnAnEmptyListSelectNothing) {
 
 TEST_F(ShownListBox, TypingDoesNotSearchTheLines) {
     Fill(1000);
-    list.setItemIndex(3);
+    SelectLine(3);
     QTest::keyClicks(&list, "500");
     EXPECT_EQ(list.itemIndex(), 3);
 }
 
 // --- Mouse --------------------------------------------------------------------
-
-QPoint MiddleOfBand(const TListBox& list, int band) {
-    return QPoint(20, band * list.itemHeight() + list.itemHeight() / 2);
-}
 
 TEST_F(ShownListBox, ClickSelectsTheLineUnderThePointer) {
     Fill(1000);
@@ -419,7 +430,7 @@ TEST_F(ShownListBox, ClickSelectsTheLineUnderThePointer) {
 
 TEST_F(ShownListBox, ClickBelowTheLastLineKeepsTheSelection) {
     Fill(3);
-    list.setItemIndex(1);
+    SelectLine(1);
     for (const int band : {3, 10}) {
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, MiddleOfBand(list, band));
         EXPECT_EQ(list.itemIndex(), 1) << "band " << band;
@@ -474,7 +485,7 @@ TEST_F(ShownListBox, AccessibleListHasOneNamedItemPerLine) {
 TEST_F(ShownListBox, AccessibleLinesFollowScrollingAndSelection) {
     Fill(1000);
     list.verticalScrollBar()->setValue(500);
-    list.setItemIndex(510);
+    SelectLine(510);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
 
     QAccessibleInterface* top = accessible->child(list.topIndex());
@@ -579,7 +590,7 @@ TEST_F(ShownListBox, SelectionIsAnnouncedWithItsLine) {
         GTEST_SKIP() << "no accessibility bridge on this platform";
     }
 
-    list.setItemIndex(4);
+    SelectLine(4);
     EXPECT_TRUE(events.Has(QAccessible::Selection, &list, 4));
 
     list.activateWindow();
