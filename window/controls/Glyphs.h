@@ -3,9 +3,9 @@
 #include <QIcon>
 #include <QImage>
 
-// 36 x 18 pictures of 16 colours: the enabled image on the left, the grey
-// disabled one on the right. The colour of the bottom-left pixel, olive, is
-// transparent.
+// 36 x 18 pictures in the 16 standard colours, held in a colour table: the
+// enabled image on the left, the grey disabled one on the right. The colour
+// of the bottom-left pixel, olive, is transparent.
 QImage CloseGlyph();
 QImage RetryGlyph();
 
