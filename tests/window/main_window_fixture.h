@@ -1,29 +1,34 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
+#include "active_window.h"
+#include "scripted_clock.h"
+#include "window_test.h"
 
-// A freshly started main window, shown and active, for each test.
-class MainWindowTest : public testing::Test {
+// A freshly started main window, shown and active, for each test. Its
+// start-up seeds the random source from a scripted clock, so every test sees
+// the same random fills.
+class MainWindowTest : public WindowTest {
 protected:
+    // The UTC reading at start-up, and the seed it gives: its milliseconds
+    // since midnight.
+    static constexpr TimeOfDay kStartUtc{8, 30, 15, 250};
+    static constexpr std::uint32_t kStartSeed = 30'615'250;
+
     void SetUp() override {
+        const ScriptedClock startClock({}, {kStartUtc});
+        UseClock(startClock);
         form_ = std::make_unique<TForm1>();
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        UseClock(SystemClock());
+        ASSERT_TRUE(ShowActive(*form_));
     }
 
-    void TearDown() override {
-        form_.reset();
-        UseClock(SystemClock());
-    }
+    void TearDown() override { form_.reset(); }
 
     TForm1& form() { return *form_; }
 

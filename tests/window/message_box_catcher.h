@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,8 +9,10 @@
 #include <vector>
 
 // Answers every message box that opens while it lives: records what the box
-// showed, then presses its OK button, so code that shows a modal box can run
-// to its end inside a test.
+// showed, then presses its OK button, so code that shows a modal box runs to
+// its end inside a test instead of waiting for a user. A box that comes
+// before the test has said it expects boxes fails the test at once with the
+// box's text.
 class MessageBoxCatcher {
 public:
     struct Box {
@@ -27,6 +31,9 @@ public:
         timer_.start();
     }
 
+    // From now on a box is what the test wants to see, and no failure.
+    void ExpectBoxes() { expected_ = true; }
+
     const std::vector<Box>& boxes() const { return boxes_; }
 
 private:
@@ -37,9 +44,18 @@ private:
         boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
                           static_cast<int>(box->buttons().size()), box->windowModality(),
                           ok ? ok->text() : QString(), box->textFormat()});
-        if (ok) ok->click();
+        if (!expected_) {
+            ADD_FAILURE() << "an unexpected message box \"" << box->windowTitle().toStdString()
+                          << "\": " << box->text().toStdString();
+        }
+        if (ok) {
+            ok->click();
+        } else {
+            box->reject();
+        }
     }
 
     QTimer timer_;
     std::vector<Box> boxes_;
+    bool expected_ = false;
 };

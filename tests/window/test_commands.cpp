@@ -2,41 +2,17 @@
 
 #include <QPalette>
 #include <algorithm>
-#include <deque>
 
-#include "Colours.h"
 #include "main_window_fixture.h"
-#include "message_box_catcher.h"
+#include "reference_scan.h"
+#include "result_colours.h"
+#include "scripted_clock.h"
 
 namespace {
-
-// Gives the readings it was handed, one per call, for the presence test.
-class ReadingsClock final : public Clock {
-public:
-    explicit ReadingsClock(std::deque<TimeOfDay> readings) : readings_(std::move(readings)) {}
-    TimeOfDay LocalTimeOfDay() const override {
-        const TimeOfDay next = readings_.front();
-        readings_.pop_front();
-        return next;
-    }
-    TimeOfDay UtcTimeOfDay() const override { return {}; }
-
-private:
-    mutable std::deque<TimeOfDay> readings_;
-};
 
 using CommandsTest = MainWindowTest;
 
 QColor TextColour(QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
-
-// Where the first occurrence of a value lies among positions 0..n-1, plus 1,
-// or n: what the presence test must count.
-int ExpectedCount(std::int32_t value, int n, bool& found) {
-    const auto last = TestArray.begin() + n;
-    const auto match = std::find(TestArray.begin(), last, value);
-    found = match != last;
-    return found ? static_cast<int>(match - TestArray.begin()) + 1 : n;
-}
 
 TEST_F(CommandsTest, TheTypicalRunAnswersAsAScanOfTheArrayDoes) {
     TForm1& f = form();
@@ -52,11 +28,10 @@ TEST_F(CommandsTest, TheTypicalRunAnswersAsAScanOfTheArrayDoes) {
     EXPECT_EQ(f.Edit2->text(), "-42");
     Click(f.Button5);
 
-    bool found = false;
-    const int count = ExpectedCount(-42, 1000, found);
-    EXPECT_EQ(f.Label2->caption(), found ? "JA" : "NEIN");
-    EXPECT_EQ(TextColour(f.Label2), found ? clGreen : clRed);
-    EXPECT_EQ(f.Edit3->text(), QString::number(count));
+    const ExpectedPresence expected = ReferenceScan(-42, 1000);
+    EXPECT_EQ(f.Label2->caption(), expected.found ? "JA" : "NEIN");
+    EXPECT_EQ(TextColour(f.Label2), expected.found ? kResultGreen : kResultRed);
+    EXPECT_EQ(f.Edit3->text(), QString::number(expected.count));
     const QRegularExpression clock(R"(^\d{1,2} : \d{1,2} : \d{1,2} : \d{1,3}$)");
     EXPECT_TRUE(clock.match(f.Panel2->caption()).hasMatch()) << f.Panel2->caption().toStdString();
     EXPECT_TRUE(clock.match(f.Panel3->caption()).hasMatch()) << f.Panel3->caption().toStdString();
@@ -91,14 +66,14 @@ TEST_F(CommandsTest, TheTestShowsTheTwoReadingsAndTheTimeBetweenThem) {
     TForm1& f = form();
     Click(f.Button3);
     Click(f.Button3);
-    ReadingsClock clock({{10, 15, 59, 900}, {10, 16, 0, 100}});
+    const ScriptedClock clock({{10, 15, 59, 900}, {10, 16, 0, 100}});
     UseClock(clock);
     Click(f.Button5);
     EXPECT_EQ(f.Panel2->caption(), "10 : 15 : 59 : 900");
     EXPECT_EQ(f.Panel3->caption(), "10 : 16 : 0 : 100");
     EXPECT_EQ(f.Panel4->caption(), "0 : 0 : 0 : 200");
     EXPECT_EQ(f.Label2->caption(), "JA");
-    EXPECT_EQ(TextColour(f.Label2), clGreen);
+    EXPECT_EQ(TextColour(f.Label2), kResultGreen);
     EXPECT_EQ(f.Edit3->text(), "1");
 }
 
@@ -110,7 +85,7 @@ TEST_F(CommandsTest, NeinIsRedAndTheLabelGrowsToTheRight) {
     f.ScrollBar1->setPosition(5);
     Click(f.Button5);
     EXPECT_EQ(f.Label2->caption(), "NEIN");
-    EXPECT_EQ(TextColour(f.Label2), clRed);
+    EXPECT_EQ(TextColour(f.Label2), kResultRed);
     EXPECT_EQ(f.Edit3->text(), "1000");
     EXPECT_EQ(f.Label2->x(), 105);
     EXPECT_GT(f.Label2->width(), width);
@@ -187,14 +162,12 @@ TEST_P(RefusedFillValueTest, ReportsTheTextAndLeavesTheInputOpenForCorrection) {
     Click(f.Button3);
     f.Edit1->clear();
     QTest::keyClicks(f.Edit1, GetParam());
-    {
-        MessageBoxCatcher catcher;
-        Click(f.Button3);
-        ASSERT_EQ(catcher.boxes().size(), 1u);
-        EXPECT_EQ(catcher.boxes().front().text,
-                  QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(GetParam()));
-        EXPECT_EQ(catcher.boxes().front().icon, QMessageBox::Critical);
-    }
+    ExpectMessageBoxes();
+    Click(f.Button3);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().front().text,
+              QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(GetParam()));
+    EXPECT_EQ(Boxes().front().icon, QMessageBox::Critical);
     EXPECT_EQ(Lines(), listed);
     EXPECT_EQ(StoredTexts(1001), stored);
     EXPECT_TRUE(f.Edit1->isVisible());
@@ -254,10 +227,10 @@ TEST_F(CommandsTest, ARefusedLineStopsTheFillThereAndIsReported) {
     constexpr std::int32_t kUntouched = 123'456'789;
     std::fill(TestArray.begin(), TestArray.begin() + 1001, kUntouched);
     f.ListBox1->setCapacity(5);
-    MessageBoxCatcher catcher;
+    ExpectMessageBoxes();
     Click(f.Button1);
-    ASSERT_EQ(catcher.boxes().size(), 1u);
-    EXPECT_EQ(catcher.boxes().front().text, "Zeile kann nicht eingefügt werden.");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().front().text, "Zeile kann nicht eingefügt werden.");
     EXPECT_EQ(Lines(), StoredTexts(5));
     for (int p = 0; p <= 5; ++p) {
         EXPECT_NE(TestArray[p], kUntouched) << "position " << p << " was not written";
@@ -272,9 +245,9 @@ TEST_F(CommandsTest, ARefusedLineDuringTheSameValueFillClosesTheInput) {
     f.ListBox1->setCapacity(3);
     f.Edit1->clear();
     QTest::keyClicks(f.Edit1, "8");
-    MessageBoxCatcher catcher;
+    ExpectMessageBoxes();
     Click(f.Button3);
-    ASSERT_EQ(catcher.boxes().size(), 1u);
+    ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Lines(), std::vector<std::string>(3, "8"));
     EXPECT_EQ(TestArray[3], 8);
     EXPECT_FALSE(f.Edit1->isVisible());

@@ -8,7 +8,6 @@
 #include <iostream>
 
 #include "main_window_fixture.h"
-#include "message_box_catcher.h"
 
 namespace {
 
@@ -62,7 +61,6 @@ protected:
 
 TEST_F(EnduranceTest, TwoHundredFillsAtTheLargestDimensionKeepResidentMemoryLevel) {
     TForm1& f = form();
-    MessageBoxCatcher catcher;
     QTest::keyClick(f.ScrollBar2, Qt::Key_End);
     ASSERT_EQ(Dimension, kMaxDimension);
 
@@ -87,7 +85,7 @@ TEST_F(EnduranceTest, TwoHundredFillsAtTheLargestDimensionKeepResidentMemoryLeve
     RecordProperty("rss_last_kb", std::to_string(last));
     RecordProperty("rss_growth_kb", std::to_string(growth));
     EXPECT_LE(std::labs(growth), kAllowedGrowthKb);
-    EXPECT_TRUE(catcher.boxes().empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 }  // namespace

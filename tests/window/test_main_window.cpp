@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Colours.h"
 #include "ErrorBox.h"
 #include "main_window_fixture.h"
-#include "message_box_catcher.h"
 
 namespace {
 
@@ -238,10 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartTest, TheCloseButtonEndsTheWindowWithoutAQuestion) {
-    MessageBoxCatcher catcher;
     Click(form().BitBtn1);
     EXPECT_FALSE(form().isVisible());
-    EXPECT_TRUE(catcher.boxes().empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(StartTest, TheWindowScrollsWhenItsClientAreaIsSmallerThanItsContent) {
@@ -257,10 +254,10 @@ TEST_F(StartTest, TheWindowScrollsWhenItsClientAreaIsSmallerThanItsContent) {
 TEST_F(StartTest, TheErrorBoxShowsTheMessageAndGivesTheFocusBack) {
     TForm1& f = form();
     f.ScrollBar2->setFocus();
-    MessageBoxCatcher catcher;
+    ExpectMessageBoxes();
     ShowErrorBox("'x' ist kein gültiger Integerwert");
-    ASSERT_EQ(catcher.boxes().size(), 1u);
-    const MessageBoxCatcher::Box& box = catcher.boxes().front();
+    ASSERT_EQ(Boxes().size(), 1u);
+    const MessageBoxCatcher::Box& box = Boxes().front();
     EXPECT_EQ(box.title, "test_main_window");
     EXPECT_EQ(box.text, "'x' ist kein gültiger Integerwert.");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
@@ -270,11 +267,11 @@ TEST_F(StartTest, TheErrorBoxShowsTheMessageAndGivesTheFocusBack) {
 }
 
 TEST_F(StartTest, TheErrorBoxShowsUserTextAsPlainText) {
-    MessageBoxCatcher catcher;
+    ExpectMessageBoxes();
     ShowErrorBox("'<b>%s</b>' ist kein gültiger Integerwert");
-    ASSERT_EQ(catcher.boxes().size(), 1u);
-    EXPECT_EQ(catcher.boxes().front().text, "'<b>%s</b>' ist kein gültiger Integerwert.");
-    EXPECT_EQ(catcher.boxes().front().textFormat, Qt::PlainText);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().front().text, "'<b>%s</b>' ist kein gültiger Integerwert.");
+    EXPECT_EQ(Boxes().front().textFormat, Qt::PlainText);
 }
 
 }  // namespace

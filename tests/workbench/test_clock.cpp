@@ -78,7 +78,7 @@ void ExpectFieldsInRange(const TimeOfDay& t) {
 using ClockChoice = WorkbenchFixture;
 
 TEST_F(ClockChoice, ReadTimeOfDayReadsTheLocalTimeOfTheInstalledClock) {
-    const ScriptedClock clock({TimeOfDay{9, 5, 3, 7}}, TimeOfDay{7, 3, 5, 9});
+    const ScriptedClock clock({TimeOfDay{9, 5, 3, 7}}, {TimeOfDay{7, 3, 5, 9}});
     UseClock(clock);
 
     EXPECT_EQ(&CurrentClock(), &clock);

@@ -10,6 +10,7 @@
 #include "fills.h"
 #include "presence_test.h"
 #include "recording_listing.h"
+#include "reference_scan.h"
 #include "scripted_clock.h"
 #include "workbench_fixture.h"
 
@@ -23,17 +24,20 @@ const TimeOfDay kEndReading{10, 16, 0, 100};
 
 class PresenceTestFixture : public WorkbenchFixture {
 protected:
-    PresenceTestFixture() : clock_({kStartReading, kEndReading}, TimeOfDay{1, 2, 3, 4}) {
-        UseClock(clock_);
+    // One presence test, with a clock scripted for its start and end reading.
+    static PresenceResult TimedPresenceTest(std::int32_t searched) {
+        const ScriptedClock clock({kStartReading, kEndReading});
+        UseClock(clock);
+        const PresenceResult result = PresenceTest(searched);
+        UseClock(SystemClock());
+        return result;
     }
 
     static void ExpectResult(std::int32_t searched, bool found, std::int32_t count) {
-        const PresenceResult result = PresenceTest(searched);
+        const PresenceResult result = TimedPresenceTest(searched);
         EXPECT_EQ(result.found, found) << "searching " << searched;
         EXPECT_EQ(result.ComparisonCount, count) << "searching " << searched;
     }
-
-    ScriptedClock clock_;
 };
 
 // A store of zeros at positions 0..N+10 with the searched value placed at
@@ -152,8 +156,8 @@ TEST_F(PresenceTestFixture, ChangesNoStateAndRepeatsItsAnswer) {
     const std::vector<std::int32_t> before(TestArray.begin(), TestArray.begin() + 60);
     const std::uint32_t seedBefore = RandomSeed;
 
-    const PresenceResult first = PresenceTest(TestArray[30]);
-    const PresenceResult second = PresenceTest(TestArray[30]);
+    const PresenceResult first = TimedPresenceTest(TestArray[30]);
+    const PresenceResult second = TimedPresenceTest(TestArray[30]);
 
     EXPECT_EQ(std::vector<std::int32_t>(TestArray.begin(), TestArray.begin() + 60), before);
     EXPECT_EQ(Dimension, 50);
@@ -165,12 +169,70 @@ TEST_F(PresenceTestFixture, ChangesNoStateAndRepeatsItsAnswer) {
 
 TEST_F(PresenceTestFixture, ReadsTheLocalClockOnceBeforeAndOnceAfterTheScan) {
     Dimension = 20;
+    const ScriptedClock clock({kStartReading, kEndReading});
+    UseClock(clock);
     const PresenceResult result = PresenceTest(3);
 
     EXPECT_EQ(result.start, kStartReading);
     EXPECT_EQ(result.end, kEndReading);
-    EXPECT_EQ(clock_.localReads, 2u);
-    EXPECT_EQ(clock_.utcReads, 0u);
+    EXPECT_EQ(clock.localReads, 2u);
+    EXPECT_EQ(clock.utcReads, 0u);
 }
+
+// The start reading puts the searched value at position 0 and the end reading
+// takes it away again: only a scan that runs between the two finds it, and
+// finds it at once.
+TEST_F(PresenceTestFixture, ScansBetweenTheStartAndTheEndReading) {
+    Dimension = 20;
+    std::fill(TestArray.begin(), TestArray.begin() + 21, 0);
+    ScriptedClock clock({kStartReading, kEndReading});
+    clock.OnLocalReading = [](std::size_t reading) { TestArray[0] = reading == 0 ? 7 : 0; };
+    UseClock(clock);
+
+    const PresenceResult result = PresenceTest(7);
+
+    EXPECT_TRUE(result.found) << "the scan did not run between the two readings";
+    EXPECT_EQ(result.ComparisonCount, 1) << "the scan did not run between the two readings";
+    EXPECT_EQ(result.start, kStartReading);
+    EXPECT_EQ(result.end, kEndReading);
+}
+
+struct FillCase {
+    const char* name;
+    void (*fill)(RecordingListing&);
+    std::int32_t dimension;
+};
+
+void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name << ' ' << c.dimension; }
+
+class PresenceAfterFill : public PresenceTestFixture,
+                          public testing::WithParamInterface<FillCase> {};
+
+// Every value of the fill and every value just beside its range, searched in
+// what the fill left, as a plain loop over positions 0..N-1 answers.
+TEST_P(PresenceAfterFill, AnswersAsAPlainLoopDoes) {
+    Dimension = GetParam().dimension;
+    RandomSeed = 4'711;
+    RecordingListing listing;
+    GetParam().fill(listing);
+    const auto [lowest, highest] =
+        std::minmax_element(TestArray.begin(), TestArray.begin() + Dimension + 1);
+
+    for (std::int32_t searched = *lowest - 1; searched <= *highest + 1; ++searched) {
+        const ExpectedPresence expected = ReferenceScan(searched, Dimension);
+        ExpectResult(searched, expected.found, expected.count);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, PresenceAfterFill,
+                         testing::Values(FillCase{"Random", RandomFill<RecordingListing>, 10},
+                                         FillCase{"Random", RandomFill<RecordingListing>, 1000},
+                                         FillCase{"Ascending", AscendingFill<RecordingListing>, 37},
+                                         FillCase{"Descending", DescendingFill<RecordingListing>,
+                                                  500}),
+                         [](const testing::TestParamInfo<FillCase>& info) {
+                             return std::string(info.param.name) +
+                                    std::to_string(info.param.dimension);
+                         });
 
 }  // namespace

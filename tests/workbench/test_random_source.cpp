@@ -72,7 +72,7 @@ class SeedFromClockTable : public WorkbenchFixture, public testing::WithParamInt
 
 TEST_P(SeedFromClockTable, TakesTheMillisecondsSinceMidnightUtc) {
     // The local reading differs, so a seed taken from it would show.
-    const ScriptedClock clock({TimeOfDay{13, 14, 15, 16}}, GetParam().utc);
+    const ScriptedClock clock({TimeOfDay{13, 14, 15, 16}}, {GetParam().utc});
     UseClock(clock);
     RandomSeed = 4'242;
 
