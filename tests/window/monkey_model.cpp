@@ -290,10 +290,12 @@ std::string MonkeyModel::TestViolation() {
     const ExpectedPresence expected = ReferenceScan(searched, Dimension);
     const QString answer = expected.found ? "JA" : "NEIN";
     const QColor color = expected.found ? kResultGreen : kResultRed;
-    if (f.Label2->caption() != answer || f.Label2->palette().color(QPalette::WindowText) != color ||
+    const QColor shown = f.Label2->palette().color(QPalette::WindowText);
+    if (f.Label2->caption() != answer || shown != color ||
         f.Edit3->text() != QString::number(expected.count)) {
         return "Testen for " + std::to_string(searched) + " shows " + Quoted(f.Label2->caption()) +
-               " and " + Quoted(f.Edit3->text()) + ", not " + Quoted(answer) + " and " +
+               " in " + Str(shown.name()) + " and " + Quoted(f.Edit3->text()) + ", not " +
+               Quoted(answer) + " in " + Str(color.name()) + " and " +
                std::to_string(expected.count);
     }
     return {};

@@ -1,6 +1,7 @@
 // The searched number and the dimension, driven as the user drives them.
 
 #include "main_window_fixture.h"
+#include "scroll_bar_parts.h"
 
 namespace {
 
@@ -8,8 +9,9 @@ using InputsTest = MainWindowTest;
 
 TEST_F(InputsTest, ATroughClickRightOfTheThumbAddsTheStoredLargeStep) {
     TForm1& f = form();
+    const QRect thumb = ThumbRect(*f.ScrollBar1);
     QTest::mouseClick(f.ScrollBar1, Qt::LeftButton, {},
-                      QPoint(f.ScrollBar1->width() - 40, f.ScrollBar1->height() / 2));
+                      QPoint(thumb.right() + 3, thumb.center().y()));
     EXPECT_EQ(f.ScrollBar1->position(), 50);
     EXPECT_EQ(f.Edit2->text(), "+50");
 }

@@ -51,6 +51,40 @@ TEST_F(StartTest, ShowsTheStartStateOfEveryControl) {
     EXPECT_EQ(SameValueStage, TSameValueStage::Closed);
 }
 
+TEST_F(StartTest, SeedsTheRandomSourceOnceFromTheUtcClock) {
+    // The fixture's start-up clock fails the test on any reading beyond its
+    // one UTC reading.
+    EXPECT_EQ(RandomSeed, kStartSeed);
+}
+
+struct TextColour {
+    const char* control;
+    QPalette::ColorRole role;
+    QColor colour;
+};
+
+void PrintTo(const TextColour& c, std::ostream* out) { *out << c.control; }
+
+class StartColourTest : public MainWindowTest, public testing::WithParamInterface<TextColour> {};
+
+// The colours as numbers, not as the program's names for them, so that a
+// changed colour shows.
+TEST_P(StartColourTest, ShowsTheTextInItsStoredColour) {
+    const auto* control = form().findChild<QWidget*>(GetParam().control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->palette().color(GetParam().role), GetParam().colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, StartColourTest,
+    testing::Values(TextColour{"Label1", QPalette::WindowText, QColor(128, 0, 0)},
+                    TextColour{"StaticText1", QPalette::WindowText, QColor(255, 0, 0)},
+                    TextColour{"StaticText7", QPalette::WindowText, QColor(0, 128, 0)},
+                    TextColour{"StaticText12", QPalette::WindowText, QColor(255, 0, 0)},
+                    TextColour{"StaticText13", QPalette::WindowText, QColor(255, 0, 0)},
+                    TextColour{"Button5", QPalette::ButtonText, QColor(0, 0, 0)}),
+    [](const testing::TestParamInfo<TextColour>& info) { return info.param.control; });
+
 TEST_F(StartTest, ListsTheThousandZerosThatTheTestExamines) {
     EXPECT_EQ(Lines(), std::vector<std::string>(1000, "0"));
     for (int p = 0; p <= 1000; ++p) {

@@ -9,6 +9,7 @@
 
 #include "Glyphs.h"
 #include "TBitBtn.h"
+#include "active_window.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ protected:
             EXPECT_EQ(sender, &button_);
             ++clicks_;
         };
-        window_.show();
-        QApplication::setActiveWindow(&window_);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-        button_.setFocus();
+        ASSERT_TRUE(ShowActive(window_, &button_));
     }
 
     Window window_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TButton.h"
+#include "active_window.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ protected:
             ++clicks_;
         };
         other_.OnClick = [this](QObject*) { ++otherClicks_; };
-        top_.show();
-        QApplication::setActiveWindow(&top_);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&top_));
-        button_.setFocus();
+        ASSERT_TRUE(ShowActive(top_, &button_));
     }
 
     QWidget top_;
@@ -81,10 +79,7 @@ TEST(ButtonInDialog, IsNeitherDefaultNorClickedByReturnElsewhere) {
     button.setGeometry(0, 30, 100, 25);
     int clicks = 0;
     button.OnClick = [&](QObject*) { ++clicks; };
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    field.setFocus();
+    ASSERT_TRUE(ShowActive(dialog, &field));
 
     QTest::keyClick(&field, Qt::Key_Return);
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "TEdit.h"
+#include "active_window.h"
 
 namespace {
 
@@ -119,10 +120,7 @@ protected:
         edit.setText("0");
         edit.setEnabled(GetParam().enabled);
         window.resize(200, 100);
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        button.setFocus();
+        EXPECT_TRUE(ShowActive(window, &button));
     }
 
     QWidget window;

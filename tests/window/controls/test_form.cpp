@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "TForm.h"
+#include "active_window.h"
 
 namespace {
 
@@ -102,10 +103,7 @@ TEST_F(FormTest, ContentScrollsWithTheScrollBars) {
 // no stops, whether the bars are shown or not.
 TEST_F(FormTest, FocusChainSkipsTheFormAndItsScrollBars) {
     ResizeClientArea({400, 300});
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    first.setFocus();
-    ASSERT_TRUE(first.hasFocus());
+    ASSERT_TRUE(ShowActive(form, &first));
 
     for (QLineEdit* expected : {&last, &first, &last, &first}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

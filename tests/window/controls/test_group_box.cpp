@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "TGroupBox.h"
+#include "active_window.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ TEST(GroupBox, FocusPassesOverIt) {
     second.setGeometry(0, 70, 100, 60);
     QPushButton inSecond(&second);
     inSecond.setGeometry(10, 20, 80, 25);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(ShowActive(window));
 
     EXPECT_EQ(first.focusPolicy(), Qt::NoFocus);
     second.setFocus();

@@ -15,6 +15,7 @@
 
 #include "EOutOfResources.h"
 #include "TListBox.h"
+#include "active_window.h"
 
 namespace {
 
@@ -439,8 +440,7 @@ TEST_F(ShownListBox, ClickBelowTheLastLineKeepsTheSelection) {
 
 TEST_F(ShownListBox, ClickTakesTheKeyboardFocus) {
     Fill(10);
-    list.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    ASSERT_TRUE(ShowActive(list));
     list.clearFocus();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, MiddleOfBand(list, 1));
     EXPECT_TRUE(list.hasFocus());
@@ -563,9 +563,7 @@ private:
 
 TEST_F(ShownListBox, KeyboardSelectionIsTheFocusedAccessibleLine) {
     Fill(100);
-    list.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
-    list.setFocus();
+    ASSERT_TRUE(ShowActive(list, &list));
     QTest::keyClick(&list, Qt::Key_End);
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
@@ -593,9 +591,7 @@ TEST_F(ShownListBox, SelectionIsAnnouncedWithItsLine) {
     SelectLine(4);
     EXPECT_TRUE(events.Has(QAccessible::Selection, &list, 4));
 
-    list.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
-    list.setFocus();
+    ASSERT_TRUE(ShowActive(list, &list));
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_TRUE(events.Has(QAccessible::Selection, &list, 5));
     EXPECT_TRUE(events.Has(QAccessible::Focus, &list, 5));

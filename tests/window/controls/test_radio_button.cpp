@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TRadioButton.h"
+#include "active_window.h"
 
 namespace {
 
@@ -68,9 +69,7 @@ protected:
         elsewhere_.setChecked(true);
         Record(minus_, "Minus");
         Record(plus_, "Plus");
-        top_.show();
-        QApplication::setActiveWindow(&top_);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&top_));
+        ASSERT_TRUE(ShowActive(top_));
     }
 
     void Record(TRadioButton& option, const std::string& name) {

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <algorithm>
 #include <climits>
@@ -17,21 +16,10 @@
 
 #include "EInvalidOperation.h"
 #include "TScrollBar.h"
+#include "active_window.h"
+#include "scroll_bar_parts.h"
 
 namespace {
-
-// Opens up the style option so that a test can find the arrows, the trough
-// and the thumb of the bar as the style lays them out.
-class ProbedScrollBar : public TScrollBar {
-public:
-    using TScrollBar::TScrollBar;
-
-    QRect PartRect(QStyle::SubControl part) const {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
-    }
-};
 
 // A change as the handler saw it: the position and the bounds at that moment.
 struct Seen {
@@ -48,10 +36,7 @@ protected:
     void SetUp() override {
         top_.resize(340, 60);
         bar_.setGeometry(8, 20, 321, 17);
-        top_.show();
-        QApplication::setActiveWindow(&top_);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&top_));
-        bar_.setFocus();
+        ASSERT_TRUE(ShowActive(top_, &bar_));
     }
 
     // Sets the bar up before the handler is bound, as the window is built.
@@ -94,7 +79,7 @@ protected:
     }
 
     QWidget top_;
-    ProbedScrollBar bar_{&top_};
+    TScrollBar bar_{&top_};
     std::vector<Seen> seen_;
 };
 
@@ -295,9 +280,9 @@ class ScrollBarMouseTest : public ScrollBarTest, public testing::WithParamInterf
 // From 500 in 0..1000 with steps of 3 and 50, the thumb in the middle.
 TEST_P(ScrollBarMouseTest, ClickAsksForItsPosition) {
     Configure(0, 1000, 500, 3, 50);
-    const QRect part = bar_.PartRect(GetParam().part);
+    const QRect part = ScrollBarPart(bar_, GetParam().part);
     ASSERT_FALSE(part.isEmpty());
-    const QRect thumb = bar_.PartRect(QStyle::SC_ScrollBarSlider);
+    const QRect thumb = ScrollBarPart(bar_, QStyle::SC_ScrollBarSlider);
     const QPoint at = GetParam().part == QStyle::SC_ScrollBarSubPage
                           ? QPoint(thumb.left() - 3, thumb.center().y())
                       : GetParam().part == QStyle::SC_ScrollBarAddPage
@@ -322,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScrollBarTest, LargeChangeOfZeroStopsPageRequestsButNotArrows) {
     Configure(0, 40, 20, 1, 0);
     ASSERT_EQ(bar_.largeChange(), 0);
-    const QRect thumb = bar_.PartRect(QStyle::SC_ScrollBarSlider);
+    const QRect thumb = ScrollBarPart(bar_, QStyle::SC_ScrollBarSlider);
 
     QTest::keyClick(&bar_, Qt::Key_PageUp);
     QTest::keyClick(&bar_, Qt::Key_PageDown);
@@ -332,7 +317,7 @@ TEST_F(ScrollBarTest, LargeChangeOfZeroStopsPageRequestsButNotArrows) {
     EXPECT_TRUE(seen_.empty());
 
     QTest::keyClick(&bar_, Qt::Key_Right);
-    ClickAt(bar_.PartRect(QStyle::SC_ScrollBarAddLine).center());
+    ClickAt(ScrollBarPart(bar_, QStyle::SC_ScrollBarAddLine).center());
     QTest::keyClick(&bar_, Qt::Key_Left);
     EXPECT_EQ(SeenPositions(), (std::vector<int>{21, 22, 21}));
 }
@@ -341,8 +326,8 @@ TEST_F(ScrollBarTest, LargeChangeOfZeroStopsPageRequestsButNotArrows) {
 // pixels at a time.
 TEST_F(ScrollBarTest, DragReportsEveryIntermediatePositionBeyondSixteenBits) {
     Configure(10, 999999, 1000, 1, 100);
-    const QRect thumb = bar_.PartRect(QStyle::SC_ScrollBarSlider);
-    const QRect groove = bar_.PartRect(QStyle::SC_ScrollBarGroove);
+    const QRect thumb = ScrollBarPart(bar_, QStyle::SC_ScrollBarSlider);
+    const QRect groove = ScrollBarPart(bar_, QStyle::SC_ScrollBarGroove);
     const int y = thumb.center().y();
     int moves = 0;
 
@@ -416,7 +401,7 @@ TEST_F(ScrollBarTest, RangeWithMaxEqualToMinOrPageSizeIsAccepted) {
 TEST_F(ScrollBarTest, BothBarsAreTabStops) {
     QPushButton before(&top_);
     before.setGeometry(8, 0, 40, 18);
-    ProbedScrollBar second(&top_);
+    TScrollBar second(&top_);
     second.setGeometry(8, 40, 321, 17);
     before.show();
     second.show();
