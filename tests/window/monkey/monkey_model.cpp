@@ -289,13 +289,13 @@ std::string MonkeyModel::TestViolation() {
     const std::int32_t searched = ParseInteger(Str(f.Edit2->text()));
     const ExpectedPresence expected = ReferenceScan(searched, Dimension);
     const QString answer = expected.found ? "JA" : "NEIN";
-    const QColor color = expected.found ? kResultGreen : kResultRed;
+    const QColor colour = expected.found ? kResultGreen : kResultRed;
     const QColor shown = f.Label2->palette().color(QPalette::WindowText);
-    if (f.Label2->caption() != answer || shown != color ||
+    if (f.Label2->caption() != answer || shown != colour ||
         f.Edit3->text() != QString::number(expected.count)) {
         return "Testen for " + std::to_string(searched) + " shows " + Quoted(f.Label2->caption()) +
                " in " + Str(shown.name()) + " and " + Quoted(f.Edit3->text()) + ", not " +
-               Quoted(answer) + " in " + Str(color.name()) + " and " +
+               Quoted(answer) + " in " + Str(colour.name()) + " and " +
                std::to_string(expected.count);
     }
     return {};
