@@ -1,5 +1,7 @@
 // The main window right after start, its keyboard and its error box.
 
+#include <gtest/gtest-spi.h>
+
 #include <QAccessible>
 #include <QPalette>
 #include <QRegularExpression>
@@ -298,6 +300,15 @@ TEST_F(StartTest, TheErrorBoxShowsTheMessageAndGivesTheFocusBack) {
     EXPECT_EQ(box.buttonCount, 1);
     EXPECT_EQ(box.modality, Qt::ApplicationModal);
     EXPECT_TRUE(Eventually([&] { return QApplication::focusWidget() == f.ScrollBar2; }));
+}
+
+// The fixture answers a box that the test did not expect and fails the test
+// with the box's text, rather than leaving it open until the run times out.
+TEST_F(StartTest, AnUnexpectedErrorBoxFailsTheTestWithItsText) {
+    EXPECT_NONFATAL_FAILURE(ShowErrorBox("Zeile kann nicht eingefügt werden"),
+                            "Zeile kann nicht eingefügt werden.");
+    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(StartTest, TheErrorBoxShowsUserTextAsPlainText) {

@@ -45,8 +45,8 @@ private:
         if (reading < script.size()) {
             return script[reading];
         }
-        ADD_FAILURE() << "the " << kind << " clock was read " << reads << " times, but "
-                      << script.size() << " readings were scripted";
+        ADD_FAILURE() << "the " << kind << " clock was read " << reads
+                      << " times; its script holds " << script.size();
         return script.empty() ? TimeOfDay{} : script.back();
     }
 

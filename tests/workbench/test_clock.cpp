@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -88,6 +89,22 @@ TEST_F(ClockChoice, ReadTimeOfDayReadsTheLocalTimeOfTheInstalledClock) {
 
     UseClock(SystemClock());
     EXPECT_EQ(&CurrentClock(), &SystemClock());
+}
+
+TEST(ScriptedClockReading, BeyondItsScriptFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const ScriptedClock clock({TimeOfDay{9, 5, 3, 7}}, {TimeOfDay{7, 3, 5, 9}});
+            EXPECT_EQ(clock.LocalTimeOfDay(), (TimeOfDay{9, 5, 3, 7}));
+            EXPECT_EQ(clock.LocalTimeOfDay(), (TimeOfDay{9, 5, 3, 7}));
+        },
+        "the local clock was read 2 times; its script holds 1");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const ScriptedClock clock({});
+            EXPECT_EQ(clock.UtcTimeOfDay(), TimeOfDay{});
+        },
+        "the UTC clock was read 1 times; its script holds 0");
 }
 
 TEST(ClockAtStart, IsTheSystemClock) { EXPECT_EQ(&CurrentClock(), &SystemClock()); }
