@@ -22,6 +22,8 @@ START_LINES = 1000
 PATIENCE_SECONDS = 10.0
 CLOCK_TEXT = re.compile(r"^(-?\d+) : (-?\d+) : (-?\d+) : (-?\d+)$")
 MILLISECONDS_PER_DAY = 24 * 60 * 60 * 1000
+TIME_LABELS = ("Startzeit", "Endzeit", "Laufzeit")
+TEXT_DISPLAY_ROLES = (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATUS_BAR)
 
 
 class Failure(Exception):
@@ -177,10 +179,41 @@ class Window:
 
     @staticmethod
     def time_panels(output):
-        """The three clock panels, from top to bottom: start, end, elapsed."""
-        panels = find_all(output, pyatspi.ROLE_FRAME)
-        check(len(panels) == 3, f"expected three panels in 'Output', found {len(panels)}")
-        return sorted(panels, key=top_edge)
+        """The three clock panels, found by the labels that name them; they
+        stand from top to bottom: start, end, elapsed."""
+        panels = [labelled_by(output, label) for label in TIME_LABELS]
+        for panel, label in zip(panels, TIME_LABELS):
+            check(
+                panel.getRole() in TEXT_DISPLAY_ROLES,
+                f"the panel labelled {label!r} has the role {panel.getRoleName()!r}",
+            )
+        check(
+            top_edge(panels[0]) < top_edge(panels[1]) < top_edge(panels[2]),
+            f"the panels labelled {TIME_LABELS} do not stand from top to bottom",
+        )
+        return panels
+
+
+def labels_of(node):
+    """The names of the nodes that node is labelled by."""
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names.extend(
+                plain(relation.getTarget(i).name) for i in range(relation.getNTargets())
+            )
+    return names
+
+
+def labelled_by(root, label):
+    """The one node below root that a node named label labels."""
+    found = [node for node in descendants(root) if label in labels_of(node)]
+    check(
+        len(found) == 1,
+        f"expected one node labelled by {label!r}, found {len(found)}: "
+        f"{[(node.getRoleName(), node.name) for node in found]}",
+    )
+    return found[0]
 
 
 def top_edge(node):

@@ -1,18 +1,60 @@
 #include "ListBoxAccessible.h"
 
-#include "ListBoxLineAccessible.h"
 #include "TListBox.h"
 
-namespace {
+// One line of the list: a list item named by the line's text, selected when
+// it is the list's selection and focused when, besides, the list has the
+// keyboard focus. It stands for a place in the list, not for a value, and is
+// valid while the list has a line there.
+class ListBoxAccessible::Line : public QAccessibleInterface {
+public:
+    Line(TListBox* list, int index) : list_(list), index_(index) {}
 
-QAccessibleInterface* MakeListBoxAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(TListBox::staticMetaObject.className())) {
-        return nullptr;
+    TListBox* list() const { return list_; }
+    int index() const { return index_; }
+
+    bool isValid() const override { return index_ < list_->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent()->window(); }
+
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(list_);
     }
-    return new ListBoxAccessible(static_cast<TListBox*>(object));
-}
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-}  // namespace
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? list_->line(index_) : QString();
+    }
+    // The lines are the list's to write; assistive technology only reads them.
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        const QRect local = list_->lineRect(index_);
+        return QRect(list_->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override;
+
+private:
+    bool InSight() const { return list_->viewport()->rect().intersects(list_->lineRect(index_)); }
+
+    TListBox* list_;
+    int index_;
+};
+
+QAccessible::State ListBoxAccessible::Line::state() const {
+    QAccessible::State state;
+    state.selectable = true;
+    state.focusable = true;
+    state.selected = list_->itemIndex() == index_;
+    state.focused = state.selected && list_->hasFocus();
+    state.offscreen = !InSight();
+    state.invisible = state.offscreen || !list_->isVisible();
+    return state;
+}
 
 ListBoxAccessible::ListBoxAccessible(TListBox* list) : QAccessibleWidget(list, QAccessible::List) {}
 
@@ -36,13 +78,13 @@ QAccessibleInterface* ListBoxAccessible::child(int index) const {
             return line;
         }
     }
-    auto* line = new ListBoxLineAccessible(list(), index);
+    auto* line = new Line(list(), index);
     lines_[index] = QAccessible::registerAccessibleInterface(line);
     return line;
 }
 
 int ListBoxAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const auto* line = dynamic_cast<const ListBoxLineAccessible*>(child);
+    const auto* line = dynamic_cast<const Line*>(child);
     if (line == nullptr || line->list() != list() || !line->isValid()) {
         return -1;
     }
@@ -62,11 +104,3 @@ QAccessibleInterface* ListBoxAccessible::focusChild() const {
 }
 
 TListBox* ListBoxAccessible::list() const { return static_cast<TListBox*>(widget()); }
-
-void InstallListBoxAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&MakeListBoxAccessible);
-        return true;
-    }();
-    static_cast<void>(installed);
-}

@@ -6,9 +6,10 @@
 class TListBox;
 
 // What assistive technology sees of a TListBox: a list whose children are
-// its lines. A line's interface is made when it is first asked for and lives
-// as long as the list's; it reads the list afresh on every question, so it
-// stays right when the list is emptied and filled again.
+// its lines. The list keeps no object per line, so the lines' interfaces are
+// made here, each when it is first asked for; they live as long as the
+// list's and read the list afresh on every question, so they stay right when
+// the list is emptied and filled again.
 class ListBoxAccessible : public QAccessibleWidget {
 public:
     explicit ListBoxAccessible(TListBox* list);
@@ -21,12 +22,10 @@ public:
     QAccessibleInterface* focusChild() const override;
 
 private:
+    class Line;
+
     TListBox* list() const;
 
     // Registered interfaces of the lines asked for so far, by line.
     mutable std::unordered_map<int, QAccessible::Id> lines_;
 };
-
-// Makes QAccessible give every TListBox a ListBoxAccessible; safe to call
-// any number of times.
-void InstallListBoxAccessible();

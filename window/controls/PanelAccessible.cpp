@@ -1,36 +1,20 @@
 #include "PanelAccessible.h"
 
-#include <QAccessibleWidget>
-
 #include "TPanel.h"
 
-namespace {
+PanelAccessible::PanelAccessible(TPanel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
 
-class PanelAccessible final : public QAccessibleWidget {
-public:
-    explicit PanelAccessible(TPanel* panel) : QAccessibleWidget(panel, QAccessible::Border) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) {
-            return static_cast<const TPanel*>(widget())->caption();
-        }
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* MakePanelAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(TPanel::staticMetaObject.className())) {
-        return nullptr;
-    }
-    return new PanelAccessible(static_cast<TPanel*>(object));
+QAccessible::Role PanelAccessible::role() const {
+    return panel()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) != nullptr
+               ? QAccessible::Pane
+               : QAccessible::StaticText;
 }
 
-}  // namespace
-
-void InstallPanelAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&MakePanelAccessible);
-        return true;
-    }();
-    static_cast<void>(installed);
+QString PanelAccessible::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Name) {
+        return panel()->caption();
+    }
+    return QAccessibleWidget::text(kind);
 }
+
+const TPanel* PanelAccessible::panel() const { return static_cast<const TPanel*>(widget()); }

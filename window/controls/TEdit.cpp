@@ -2,6 +2,10 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPalette>
+
+#include "AccessibleControls.h"
+#include "GreyedText.h"
 
 namespace {
 
@@ -15,13 +19,32 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setFrame(true);
     setFocusPolicy(Qt::StrongFocus);
     FitToFont();
+    GreyReadably();
+    InstallAccessibleControls();
 }
 
 void TEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange) FitToFont();
+    if (event->type() == QEvent::EnabledChange) FollowEnabled();
 }
 
 // The height is pinned, so a geometry given afterwards sets the place and the
 // width only. Resizing keeps the top-left corner.
 void TEdit::FitToFont() { setFixedHeight(fontMetrics().height() + kFrameAllowance); }
+
+// The style's greyed text is too faint to read on the greyed field.
+void TEdit::GreyReadably() {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text,
+                     GreyedText(colours.color(QPalette::Active, QPalette::Text),
+                                colours.color(QPalette::Disabled, QPalette::Base)));
+    setPalette(colours);
+}
+
+// A disabled edit is a display: read-only and no place for the focus, which
+// is also what assistive technology is told of it.
+void TEdit::FollowEnabled() {
+    setReadOnly(!isEnabled());
+    setFocusPolicy(isEnabled() ? Qt::StrongFocus : Qt::NoFocus);
+}

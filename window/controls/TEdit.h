@@ -3,7 +3,8 @@
 #include <QLineEdit>
 
 // A one-line edit field with a sunken border whose height follows its font.
-// Disabled, it takes neither the focus nor typing and shows its text grey.
+// Disabled, it takes neither the focus nor typing, reads as read-only to
+// assistive technology and shows its text grey, yet readable.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -15,4 +16,6 @@ protected:
 
 private:
     void FitToFont();
+    void GreyReadably();
+    void FollowEnabled();
 };

@@ -10,7 +10,7 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
-#include "ListBoxAccessible.h"
+#include "AccessibleControls.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr int kTextMargin = 2;
 }  // namespace
 
 TListBox::TListBox(QWidget* parent) : QAbstractScrollArea(parent), capacity_(kDefaultCapacity) {
-    InstallListBoxAccessible();
+    InstallAccessibleControls();
     values_.reserve(capacity_);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
@@ -38,7 +38,11 @@ void TListBox::Clear() {
     values_.clear();
     itemIndex_ = -1;
     // The range of an empty list is 0..0, which brings the top back to 0.
-    Refresh();
+    UpdateScrollRange();
+    viewport()->update();
+    if (!refreshPending_) {
+        ScheduleRefresh();
+    }
 }
 
 int TListBox::count() const { return static_cast<int>(values_.size()); }
@@ -129,10 +133,23 @@ void TListBox::ScheduleRefresh() {
     QMetaObject::invokeMethod(this, &TListBox::Refresh, Qt::QueuedConnection);
 }
 
+// Runs once in each turn of the event loop in which lines came or went.
 void TListBox::Refresh() {
     refreshPending_ = false;
     UpdateScrollRange();
     viewport()->update();
+    AnnounceLines();
+}
+
+// Tells assistive technology once that the list holds new lines, however
+// many: a fill of a million lines is one announcement, not a million.
+void TListBox::AnnounceLines() {
+    if (!QAccessible::isActive() || count() == 0) {
+        return;
+    }
+    QAccessibleEvent added(this, QAccessible::ObjectCreated);
+    added.setChild(0);
+    QAccessible::updateAccessibility(&added);
 }
 
 // The bar scrolls by whole lines: its value is the top line, its page the

@@ -14,7 +14,8 @@ class QPainter;
 // the values and paints only the lines in sight, so a million appends cost
 // little more than storing the values. Single selection; a vertical scroll
 // bar when the lines do not fit; a tab stop. Assistive technology reads its
-// lines through an accessible interface of its own.
+// lines through an accessible interface of its own, and is told once per
+// turn of the event loop in which lines came that the list holds new ones.
 //
 // It takes at most capacity() lines; one more append throws EOutOfResources.
 class TListBox : public QAbstractScrollArea {
@@ -68,6 +69,7 @@ protected:
 private:
     void ScheduleRefresh();
     void Refresh();
+    void AnnounceLines();
     void UpdateScrollRange();
     int LinesInSight() const;
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "PanelAccessible.h"
+#include "AccessibleControls.h"
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -10,7 +10,7 @@ TPanel::TPanel(QWidget* parent) : QFrame(parent) {
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
-    InstallPanelAccessible();
+    InstallAccessibleControls();
 }
 
 QString TPanel::caption() const { return caption_; }

@@ -1,6 +1,8 @@
 #include "TScrollBar.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <optional>
 
@@ -104,4 +106,19 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
     }
     setPosition(Clamped(*request, min(), max()));
     event->accept();
+}
+
+// The style draws no focus mark on a scroll bar: this draws the style's
+// focus frame around the bar while it has the focus.
+void TScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }

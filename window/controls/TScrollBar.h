@@ -4,7 +4,8 @@
 
 #include "TNotifyEvent.h"
 
-// A horizontal scroll bar whose position always lies in min..max. Every
+// A horizontal scroll bar whose position always lies in min..max; a focus
+// frame shows while it has the focus. Every
 // request, from the user, the program or assistive technology, is clamped
 // into that range first; OnChange runs, after the new position is stored,
 // exactly when the clamped position differs from the old one. A bound that
@@ -42,6 +43,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int pageSize_ = 0;
