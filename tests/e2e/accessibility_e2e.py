@@ -9,7 +9,9 @@ button's "Press" action.
 Run by accessibility_e2e.sh, which provides the session bus, the
 accessibility bus, the desktop and the program."""
 
+import collections
 import re
+import subprocess
 import sys
 import time
 
@@ -22,6 +24,15 @@ START_LINES = 1000
 PATIENCE_SECONDS = 10.0
 CLOCK_TEXT = re.compile(r"^(-?\d+) : (-?\d+) : (-?\d+) : (-?\d+)$")
 MILLISECONDS_PER_DAY = 24 * 60 * 60 * 1000
+LARGEST_DIMENSION = 999_999
+LIST_NAME = "Feldelemente"
+# The most events one fill may raise on the list: it tells of its new lines
+# once, not once per line.
+MOST_FILL_EVENTS = 5
+# WCAG 2.1 AA asks at least this contrast of text against its background.
+MINIMUM_TEXT_CONTRAST = 4.5
+# Greyed text must differ from text in full colour at least this much.
+MINIMUM_GREYED_DISTINCTION = 2.0
 TIME_LABELS = ("Startzeit", "Endzeit", "Laufzeit")
 TEXT_DISPLAY_ROLES = (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATUS_BAR)
 
@@ -56,9 +67,25 @@ def wait_for(what, probe, timeout=PATIENCE_SECONDS):
                 return result
         except (GLib.Error, LookupError, Failure) as error:
             last_error = error
+        pump_events()
         time.sleep(0.05)
     detail = f" (last error: {last_error})" if last_error else ""
     raise Failure(f"timed out after {timeout:.0f} s waiting for {what}{detail}")
+
+
+def pump_events():
+    """Hands the events that arrived meanwhile to the listeners."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def settle(seconds):
+    """Lets events arrive for a while."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump_events()
+        time.sleep(0.02)
 
 
 def plain(name):
@@ -168,6 +195,13 @@ class Window:
 
     def button(self, name):
         return find_one(self.frame, pyatspi.ROLE_PUSH_BUTTON, name)
+
+    def time_panels_in_order(self):
+        return (self.start_time, self.end_time, self.elapsed)
+
+    def display_fields(self):
+        """The disabled edits that show values."""
+        return (self.searched, self.count, self.dimension)
 
     @staticmethod
     def result_label(output):
@@ -440,6 +474,265 @@ def same_value_fill(window):
     return lines
 
 
+def state_names(node):
+    return sorted(pyatspi.stateToString(state) for state in node.getState().getStates())
+
+
+def check_tree(window):
+    step("the accessible tree: roles, names, relations and states")
+    check(
+        window.frame.getRole() == pyatspi.ROLE_FRAME,
+        f"the window {window.frame.name!r} has the role {window.frame.getRoleName()!r}",
+    )
+    inner = [(node.getRoleName(), node.name) for node in find_all(window.frame, pyatspi.ROLE_FRAME)]
+    check(not inner, f"frames inside the window: {inner}")
+    ok(f"the window is a frame named {window.frame.name!r}; nothing inside it is a frame")
+
+    ok(
+        "the clock panels are "
+        + ", ".join(
+            f"a {panel.getRoleName()} labelled by {label!r}"
+            for panel, label in zip(window.time_panels_in_order(), TIME_LABELS)
+        )
+    )
+    check(
+        "Ergebnis" in labels_of(window.result),
+        f"the result label is labelled by {labels_of(window.result)}, not 'Ergebnis'",
+    )
+    ok(f"the result label {window.result.name!r} is labelled by 'Ergebnis'")
+
+    for field, label in (
+        (window.fill_value, "Füllwert"),
+        (window.searched, "Gesuchte Zahl"),
+        (window.count, "Anzahl der Vergleichsoperationen"),
+        (window.dimension, "aktuelle Felddimension"),
+    ):
+        check(
+            label in labels_of(field),
+            f"the field {field.name!r} is labelled by {labels_of(field)}, not by {label!r}",
+        )
+    ok("every edit is labelled by the label beside it")
+
+    for field in window.display_fields():
+        states = state_names(field)
+        check(
+            "read only" in states and "editable" not in states and "focusable" not in states,
+            f"the disabled field {field.name!r} has the states {states}",
+        )
+    states = state_names(window.fill_value)
+    check(
+        "editable" in states and "read only" not in states,
+        f"the fill-value field has the states {states}",
+    )
+    ok("the three display fields are read-only and take no focus; the fill-value field is editable")
+
+    check(
+        plain(window.list.name) == LIST_NAME,
+        f"the list is named {window.list.name!r}, not {LIST_NAME!r}",
+    )
+    ok(f"the list is named {LIST_NAME!r}")
+
+
+class EventLog:
+    """The events the program raises while a listener is attached, as a
+    screen reader would hear them: list changes, name changes, text changes."""
+
+    KINDS = (
+        "object:children-changed",
+        "object:property-change:accessible-name",
+        "object:text-changed",
+    )
+
+    def __init__(self):
+        self.events = []
+        for kind in self.KINDS:
+            pyatspi.Registry.registerEventListener(self.record, kind)
+        # The program learns over the bus that someone listens.
+        settle(1.0)
+        self.clear()
+
+    def record(self, event):
+        self.events.append((event.type, event.source))
+
+    def clear(self):
+        pump_events()
+        self.events.clear()
+
+    def count(self, source, kind):
+        return sum(1 for type_, origin in self.events if type_.startswith(kind) and origin == source)
+
+    def summary(self):
+        seen = collections.Counter(
+            (type_, origin.getRoleName(), origin.name) for type_, origin in self.events
+        )
+        return ", ".join(f"{count} x {kind} on {role} {name!r}" for (kind, role, name), count in seen.items())
+
+    def close(self):
+        for kind in self.KINDS:
+            pyatspi.Registry.deregisterEventListener(self.record, kind)
+
+
+def timed_fill(window, lines):
+    """Presses 'Zufallszahlen' and gives the seconds until the list holds
+    the given number of lines."""
+    started = time.monotonic()
+    act(window.random_fill, "Press")
+    wait_for(f"the list to hold {lines} lines", lambda: window.list.childCount == lines, 60)
+    return time.monotonic() - started
+
+
+def large_fills(window):
+    step(f"random fills at dimension {LARGEST_DIMENSION}, without and with a listener")
+    set_dimension(window, LARGEST_DIMENSION)
+    alone = timed_fill(window, LARGEST_DIMENSION)
+    # A small fill in between, so that the line count shows when the next
+    # large one is done.
+    set_dimension(window, 10)
+    timed_fill(window, 10)
+    set_dimension(window, LARGEST_DIMENSION)
+    log = EventLog()
+    listened = timed_fill(window, LARGEST_DIMENSION)
+    settle(1.0)
+    announced = log.count(window.list, "object:children-changed")
+    check(
+        1 <= announced <= MOST_FILL_EVENTS,
+        f"the fill raised {announced} events on the list, not 1 to {MOST_FILL_EVENTS}; "
+        f"heard: {log.summary()}",
+    )
+    ok(
+        f"fill of {LARGEST_DIMENSION} lines until the list tells them: {alone:.2f} s without a "
+        f"listener, {listened:.2f} s with one; the list raised {announced} event(s); "
+        f"heard: {log.summary()}"
+    )
+    return log
+
+
+def result_displays(window):
+    return (window.result, window.count, window.start_time, window.end_time, window.elapsed)
+
+
+def shown_text(node):
+    return text_of(node) if node.getRole() == pyatspi.ROLE_TEXT else node.name
+
+
+def test_with_listener(window, log):
+    step(f"press 'Testen' at dimension {LARGEST_DIMENSION} with the listener attached")
+    displays = result_displays(window)
+    before = [shown_text(node) for node in displays]
+    log.clear()
+    act(window.test, "Press")
+    wait_for(
+        "the start time to be shown anew",
+        lambda: CLOCK_TEXT.match(window.start_time.name) and window.start_time.name != before[2],
+    )
+    settle(1.0)
+    count = int(text_of(window.count))
+    if window.result.name == "JA":
+        found = window.list.getChildAtIndex(count - 1).name
+        check(found == "-42", f"'JA' after {count} comparisons, but line {count} reads {found!r}")
+    else:
+        check(count == LARGEST_DIMENSION, f"'NEIN' after {count} comparisons")
+    heard = []
+    for node, old in zip(displays, before):
+        if shown_text(node) == old:
+            continue
+        kind = "object:text-changed" if node.getRole() == pyatspi.ROLE_TEXT else "object:property-change"
+        events = log.count(node, kind)
+        check(
+            events >= 1,
+            f"{node.name!r} changed from {old!r} to {shown_text(node)!r} without an event; "
+            f"heard: {log.summary()}",
+        )
+        heard.append(f"{shown_text(node)!r}: {events}")
+    ok(f"result {window.result.name!r} after {count} comparisons; events per changed display: {heard}")
+    ok(f"heard: {log.summary()}")
+    log.close()
+
+
+def screen_colours(x, y, width, height):
+    """The colours of a region of the screen, one (red, green, blue) per pixel."""
+    picture = subprocess.run(
+        ["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8", "txt:-"],
+        capture_output=True,
+        text=True,
+        check=True,
+    ).stdout
+    return [tuple(int(value) for value in match.groups()) for match in PIXEL.finditer(picture)]
+
+
+PIXEL = re.compile(r"^\d+,\d+: \((\d+),(\d+),(\d+)", re.MULTILINE)
+
+
+def luminance(colour):
+    def linear(channel):
+        channel /= 255
+        return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
+
+    red, green, blue = (linear(channel) for channel in colour)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(first, second):
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def hex_colour(colour):
+    return "#{:02X}{:02X}{:02X}".format(*colour)
+
+
+def ink_and_background(field, scale):
+    """The colour of a field's text and of its background, sampled from the
+    screen inside its frame: the background is the commonest colour, the
+    text the one that stands out most from it in at least a few pixels, the
+    core of the glyphs rather than their smoothed edges. The program gives
+    its places in pixels before scaling; scale turns them into the screen's."""
+    box = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y, width, height = (round(value * scale) for value in (box.x, box.y, box.width, box.height))
+    inset = max(3, height // 8)
+    colours = screen_colours(x + inset, y + inset, width - 2 * inset, height - 2 * inset)
+    check(colours, f"no pixels read for the field {field.name!r} at {box}")
+    background = collections.Counter(colours).most_common(1)[0][0]
+    inked = [colour for colour in colours if contrast(colour, background) > 1.5]
+    check(len(inked) >= 10, f"the field {field.name!r} shows no text on {hex_colour(background)}")
+    repeated = [colour for colour, seen in collections.Counter(inked).items() if seen >= 3]
+    check(repeated, f"the field {field.name!r} shows no glyph core on {hex_colour(background)}")
+    return max(repeated, key=lambda colour: contrast(colour, background)), background
+
+
+def check_greyed_text(window, scale=1):
+    """The disabled fields against the start-time panel, which shows its
+    text in full colour, in the same font, on the same background."""
+    step(f"greyed text at scale factor {scale}: readable, yet lighter than text in full colour")
+    full, full_background = ink_and_background(window.start_time, scale)
+    ok(f"the start time shows its text in {hex_colour(full)} on {hex_colour(full_background)}")
+    for field in window.display_fields():
+        ink, background = ink_and_background(field, scale)
+        ratio = contrast(ink, background)
+        check(
+            ratio >= MINIMUM_TEXT_CONTRAST,
+            f"{field.name!r} shows {hex_colour(ink)} on {hex_colour(background)}: "
+            f"contrast {ratio:.2f}:1, below {MINIMUM_TEXT_CONTRAST}:1",
+        )
+        distinction = contrast(ink, full)
+        check(
+            luminance(ink) > luminance(full) and distinction >= MINIMUM_GREYED_DISTINCTION,
+            f"{field.name!r} shows {hex_colour(ink)}, not clearly lighter than {hex_colour(full)}",
+        )
+        ok(
+            f"{field.name!r}: {hex_colour(ink)} on {hex_colour(background)}, contrast {ratio:.2f}:1, "
+            f"{distinction:.2f}:1 lighter than the text in full colour"
+        )
+
+
+def show_a_result(window):
+    """A random fill and a test, so that the time panels show their text."""
+    act(window.random_fill, "Press")
+    wait_for("'Testen' to appear", lambda: has_state(window.test, pyatspi.STATE_SHOWING))
+    act(window.test, "Press")
+    wait_for("the start time", lambda: CLOCK_TEXT.match(window.start_time.name))
+
+
 def close_window(window):
     step("press 'Schließen'")
     act(window.close, "Press")
@@ -451,16 +744,25 @@ def main():
     ok(f"application {application.name!r}, window {frame.name!r} ({frame.getRoleName()})")
     window = Window(application, frame)
     ok("found every control by role and name")
+    if sys.argv[1:2] == ["--greyed-text-at-scale"]:
+        show_a_result(window)
+        check_greyed_text(window, float(sys.argv[2]))
+        close_window(window)
+        return
+    check_tree(window)
     check_start(window)
     check_dimension(window)
     lines = random_fill(window)
     choose_minus_42(window)
     run_test(window, lines, 1000)
+    check_greyed_text(window)
     fill_value_error(window, lines)
     sevens = same_value_fill(window)
     set_dimension(window, 50)
     check_text(window.searched, "-42", "the searched-number field")
     run_test(window, sevens, 50)
+    log = large_fills(window)
+    test_with_listener(window, log)
     close_window(window)
 
 

@@ -31,9 +31,21 @@ start_desktop
 start_program
 echo "program started, window $WINDOW_ID"
 
-if ! /usr/bin/python3 "$HERE/accessibility_e2e.py"; then
-    echo "--- program output" >&2
-    cat "$WORK/program.log" >&2
-    exit 1
-fi
-expect_exit_zero "the close button's \"Press\" action"
+# Runs accessibility_e2e.py with the given options against the started
+# program, which it closes.
+drive_program() {
+    if ! /usr/bin/python3 "$HERE/accessibility_e2e.py" "$@"; then
+        echo "--- program output" >&2
+        cat "$WORK/program.log" >&2
+        exit 1
+    fi
+    expect_exit_zero "the close button's \"Press\" action"
+}
+
+drive_program
+
+# The greyed text once more with everything drawn twice as large.
+export QT_SCALE_FACTOR=2
+start_program
+echo "program started at scale factor 2, window $WINDOW_ID"
+drive_program --greyed-text-at-scale "$QT_SCALE_FACTOR"
