@@ -9,10 +9,15 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent) {
     setBackgroundRole(QPalette::Window);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(true);
-    // The style draws focus marks only in a window whose focus the keyboard
-    // has moved; the window's controls show theirs from the first frame on.
-    setAttribute(Qt::WA_KeyboardFocusChange);
     InstallAccessibleControls();
+}
+
+// The style draws focus marks only in a window whose focus the keyboard has
+// moved, and showing a window forgets that it has; this window's controls
+// show theirs from the first frame on.
+void TForm::showEvent(QShowEvent* event) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QScrollArea::showEvent(event);
 }
 
 void TForm::setCaption(const QString& caption) { setWindowTitle(caption); }

@@ -13,4 +13,7 @@ public:
     explicit TForm(QWidget* parent = nullptr);
 
     void setCaption(const QString& caption);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

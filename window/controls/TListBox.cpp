@@ -123,6 +123,18 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// The focus rectangle is drawn in the viewport, which the frame's own
+// repaint on a change of focus leaves alone.
+void TListBox::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TListBox::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
 void TListBox::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollRange();

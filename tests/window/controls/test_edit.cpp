@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "GreyedText.h"
 #include "TEdit.h"
 #include "active_window.h"
 
@@ -102,6 +103,84 @@ TEST(EditAccessibility, TextIsTheAccessibleValue) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Value), "1000");
+}
+
+// The greyed text stays readable on the greyed field: at least the contrast
+// that WCAG 2.1 AA asks of text.
+TEST(EditLook, DisabledTextIsReadable) {
+    TEdit edit;
+    edit.setFont(displayFont());
+    edit.setGeometry(0, 0, 185, 35);
+    edit.setText("8888");
+    edit.setEnabled(false);
+
+    const QImage image = edit.grab().toImage();
+    QColor ink = image.pixelColor(edit.width() / 2, edit.height() / 2);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < qGray(ink.rgb())) ink = image.pixelColor(x, y);
+    const QColor background = image.pixelColor(edit.width() - 8, edit.height() / 2);
+
+    EXPECT_GE(ContrastRatio(ink, background), 4.5)
+        << ink.name().toStdString() << " on " << background.name().toStdString();
+}
+
+struct StateCase {
+    bool enabled;
+    bool editable;
+    bool focusable;
+};
+
+class EditStateTest : public testing::TestWithParam<StateCase> {};
+
+TEST_P(EditStateTest, AssistiveTechnologyHearsWhetherItCanBeEdited) {
+    TEdit edit;
+    edit.setEnabled(false);
+    edit.setEnabled(GetParam().enabled);
+    const QAccessible::State state = QAccessible::queryAccessibleInterface(&edit)->state();
+
+    EXPECT_EQ(state.editable, GetParam().editable);
+    EXPECT_EQ(state.readOnly, !GetParam().editable);
+    EXPECT_EQ(state.focusable, GetParam().focusable);
+    EXPECT_EQ(edit.isReadOnly(), !GetParam().editable);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnabledOrNot, EditStateTest,
+                         testing::Values(StateCase{true, true, true},
+                                         StateCase{false, false, false}),
+                         [](const testing::TestParamInfo<StateCase>& info) {
+                             return info.param.enabled ? "Enabled" : "Disabled";
+                         });
+
+TEST(EditAccessibility, TextCanBeReadAndChangedThroughTheTextInterfaces) {
+    TEdit edit;
+    edit.setText("-42");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    ASSERT_NE(accessible->editableTextInterface(), nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+
+    EXPECT_EQ(accessible->textInterface()->characterCount(), 3);
+    EXPECT_EQ(accessible->textInterface()->text(1, 3), "42");
+    accessible->editableTextInterface()->replaceText(0, 3, "abc");
+    EXPECT_EQ(edit.text(), "abc");
+    accessible->editableTextInterface()->insertText(1, "x");
+    EXPECT_EQ(edit.text(), "axbc");
+    accessible->editableTextInterface()->deleteText(0, 2);
+    EXPECT_EQ(edit.text(), "bc");
+}
+
+TEST(EditAccessibility, ADisabledEditRefusesChangesFromOutside) {
+    TEdit edit;
+    edit.setText("1000");
+    edit.setEnabled(false);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
+
+    accessible->editableTextInterface()->replaceText(0, 4, "7");
+    accessible->editableTextInterface()->insertText(0, "7");
+    accessible->setText(QAccessible::Value, "7");
+    EXPECT_EQ(edit.text(), "1000");
+    EXPECT_EQ(accessible->textInterface()->text(0, 4), "1000");
 }
 
 struct InputCase {

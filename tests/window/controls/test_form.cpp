@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -111,5 +112,41 @@ TEST_F(FormTest, FocusChainSkipsTheFormAndItsScrollBars) {
     }
     EXPECT_EQ(form.focusPolicy(), Qt::NoFocus);
 }
+
+// Assistive technology sees a window named by its caption, holding the
+// client area and, while they are on show, the scroll bars.
+TEST_F(FormTest, IsAnAccessibleWindowNamedByItsCaption) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Suchen auf Vorhandensein");
+}
+
+struct ChildrenCase {
+    QSize client;
+    int children;
+};
+
+class FormChildrenTest : public FormTest, public testing::WithParamInterface<ChildrenCase> {};
+
+TEST_P(FormChildrenTest, AccessibleChildrenAreTheClientAreaAndTheBarsOnShow) {
+    resizeClientArea(GetParam().client);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+
+    ASSERT_EQ(window->childCount(), GetParam().children);
+    EXPECT_EQ(window->child(0)->object(), form.viewport());
+    for (int index = 0; index < window->childCount(); ++index) {
+        QAccessibleInterface* child = window->child(index);
+        EXPECT_EQ(child->parent(), window);
+        EXPECT_EQ(window->indexOfChild(child), index);
+        EXPECT_TRUE(static_cast<QWidget*>(child->object())->isVisible());
+    }
+    EXPECT_EQ(window->child(GetParam().children), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientSizes, FormChildrenTest,
+                         testing::Values(ChildrenCase{kContent, 1},
+                                         ChildrenCase{{400, kContent.height() + 20}, 2},
+                                         ChildrenCase{{400, 300}, 3}));
 
 }  // namespace

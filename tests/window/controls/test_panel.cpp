@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QFont>
 #include <QImage>
+#include <QLabel>
 
 #include "TPanel.h"
 
@@ -46,6 +47,29 @@ TEST(Panel, AccessibleNameFollowsTheCaption) {
     EXPECT_EQ(accessible->text(QAccessible::Name), "12:34:56:789");
     panel.setCaption("");
     EXPECT_EQ(accessible->text(QAccessible::Name), "");
+}
+
+// A panel that shows a text reads as a label; one that holds controls is a
+// pane around them. Neither is a frame, which would read as a window.
+TEST(Panel, ReadsAsALabelUnlessItHoldsControls) {
+    TPanel panel;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&panel);
+    EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+
+    QWidget child(&panel);
+    EXPECT_EQ(accessible->role(), QAccessible::Pane);
+}
+
+TEST(Panel, IsLabelledByTheTextWhoseBuddyItIs) {
+    QWidget group;
+    TPanel panel(&group);
+    QLabel label("Startzeit", &group);
+    label.setBuddy(&panel);
+
+    const auto relations =
+        QAccessible::queryAccessibleInterface(&panel)->relations(QAccessible::Label);
+    ASSERT_EQ(relations.size(), 1);
+    EXPECT_EQ(relations.front().first->text(QAccessible::Name), "Startzeit");
 }
 
 TEST(Panel, IsNoTabStop) {

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -413,6 +414,22 @@ TEST_F(ScrollBarTest, BothBarsAreTabStops) {
     EXPECT_EQ(QApplication::focusWidget(), &bar_);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &second);
+}
+
+// The style draws nothing for the focus of a scroll bar; the bar draws the
+// style's focus frame itself, and only while it has the focus.
+TEST_F(ScrollBarTest, ShowsAFocusFrameWhileFocused) {
+    ASSERT_TRUE(bar_.hasFocus());
+    const QImage focused = bar_.grab().toImage();
+    bar_.clearFocus();
+    const QImage unfocused = bar_.grab().toImage();
+
+    ASSERT_EQ(focused.size(), unfocused.size());
+    int changedOnTheEdge = 0;
+    for (int x = 0; x < focused.width(); ++x) {
+        changedOnTheEdge += focused.pixel(x, 0) != unfocused.pixel(x, 0);
+    }
+    EXPECT_GT(changedOnTheEdge, focused.width() / 2);
 }
 
 }  // namespace
