@@ -1,10 +1,16 @@
 #!/usr/bin/python3
 """Drives the running program through its accessibility tree, as assistive
 technology would: finds the window by its title and every control by role
-and accessible name, runs a random fill and a test for -42, checks the result
-against the listed values, walks the fill-value command into its error box
-and out again, fills with one value, and closes the window with the close
-button's "Press" action.
+and accessible name, reads the roles, relations and states a screen reader
+relies on, runs a random fill and a test for -42, checks the result against
+the listed values, measures the contrast of the greyed text on the screen,
+walks the fill-value command into its error box and out again, fills with
+one value, times fills at the largest dimension without and with a
+listener, counts the events of a fill and of a test while it listens, and
+closes the window with the close button's "Press" action.
+
+With --greyed-text-at-scale FACTOR it only measures the greyed text of a
+program drawn at that scale factor, and closes the window.
 
 Run by accessibility_e2e.sh, which provides the session bus, the
 accessibility bus, the desktop and the program."""
@@ -574,35 +580,55 @@ class EventLog:
 
 def timed_fill(window, lines):
     """Presses 'Zufallszahlen' and gives the seconds until the list holds
-    the given number of lines."""
+    the given number of lines. The program answers no question while it
+    fills, so the first answer with the new count marks the end."""
     started = time.monotonic()
     act(window.random_fill, "Press")
-    wait_for(f"the list to hold {lines} lines", lambda: window.list.childCount == lines, 60)
+    deadline = started + 60
+    while window.list.childCount != lines:
+        check(time.monotonic() < deadline, f"the list did not come to hold {lines} lines")
+        time.sleep(0.002)
     return time.monotonic() - started
+
+
+def large_fill_seconds(window):
+    """The median time of three fills at the largest dimension, each after a
+    small one, so that the line count shows when the large one is done."""
+    times = []
+    for _ in range(3):
+        set_dimension(window, 10)
+        timed_fill(window, 10)
+        set_dimension(window, LARGEST_DIMENSION)
+        times.append(timed_fill(window, LARGEST_DIMENSION))
+    return sorted(times)[1]
 
 
 def large_fills(window):
     step(f"random fills at dimension {LARGEST_DIMENSION}, without and with a listener")
-    set_dimension(window, LARGEST_DIMENSION)
-    alone = timed_fill(window, LARGEST_DIMENSION)
-    # A small fill in between, so that the line count shows when the next
-    # large one is done.
-    set_dimension(window, 10)
-    timed_fill(window, 10)
-    set_dimension(window, LARGEST_DIMENSION)
+    alone = large_fill_seconds(window)
     log = EventLog()
-    listened = timed_fill(window, LARGEST_DIMENSION)
+    listened = large_fill_seconds(window)
+    settle(1.0)
+    announced = log.count(window.list, "object:children-changed")
+    check(
+        3 <= announced <= 3 * MOST_FILL_EVENTS,
+        f"six fills raised {announced} events on the list, not 1 to {MOST_FILL_EVENTS} "
+        f"for each of the three heard; heard: {log.summary()}",
+    )
+    log.clear()
+    set_dimension(window, LARGEST_DIMENSION)
+    timed_fill(window, LARGEST_DIMENSION)
     settle(1.0)
     announced = log.count(window.list, "object:children-changed")
     check(
         1 <= announced <= MOST_FILL_EVENTS,
-        f"the fill raised {announced} events on the list, not 1 to {MOST_FILL_EVENTS}; "
+        f"one fill raised {announced} events on the list, not 1 to {MOST_FILL_EVENTS}; "
         f"heard: {log.summary()}",
     )
     ok(
-        f"fill of {LARGEST_DIMENSION} lines until the list tells them: {alone:.2f} s without a "
-        f"listener, {listened:.2f} s with one; the list raised {announced} event(s); "
-        f"heard: {log.summary()}"
+        f"a fill of {LARGEST_DIMENSION} lines until the list tells them, median of three: "
+        f"{alone:.3f} s without a listener, {listened:.3f} s with one; the list raised "
+        f"{announced} event(s) for one fill; heard: {log.summary()}"
     )
     return log
 
@@ -627,9 +653,13 @@ def test_with_listener(window, log):
     )
     settle(1.0)
     count = int(text_of(window.count))
+    searched = text_of(window.searched)
     if window.result.name == "JA":
         found = window.list.getChildAtIndex(count - 1).name
-        check(found == "-42", f"'JA' after {count} comparisons, but line {count} reads {found!r}")
+        check(
+            found == searched,
+            f"'JA' for {searched!r} after {count} comparisons, but line {count} reads {found!r}",
+        )
     else:
         check(count == LARGEST_DIMENSION, f"'NEIN' after {count} comparisons")
     heard = []
@@ -644,7 +674,10 @@ def test_with_listener(window, log):
             f"heard: {log.summary()}",
         )
         heard.append(f"{shown_text(node)!r}: {events}")
-    ok(f"result {window.result.name!r} after {count} comparisons; events per changed display: {heard}")
+    ok(
+        f"result {window.result.name!r} for {searched!r} after {count} comparisons; "
+        f"events per changed display: {heard}"
+    )
     ok(f"heard: {log.summary()}")
     log.close()
 

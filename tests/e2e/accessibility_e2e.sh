@@ -13,6 +13,10 @@ PROGRAM="$1"
 HERE=$(dirname "$0")
 WORK=$(mktemp -d)
 . "$HERE/desktop_session.sh"
+# A runtime folder of its own: the accessibility bus puts its socket there,
+# or in the home folder shared with every other session of the same user.
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/at-spi.log" 2>&1 &
 BUS_PID=$!
