@@ -641,8 +641,19 @@ def shown_text(node):
     return text_of(node) if node.getRole() == pyatspi.ROLE_TEXT else node.name
 
 
+def search_for(window, value):
+    """Sets the searched number through the sign options and the bar."""
+    sign = window.minus if value < 0 else window.plus
+    act(sign, "Toggle")
+    wait_for(f"{sign.name!r} to be checked", lambda: has_state(sign, pyatspi.STATE_CHECKED))
+    shown = f"{'-' if value < 0 else '+'}{abs(value)}"
+    set_value(window.magnitude, abs(value), window.searched, shown)
+
+
 def test_with_listener(window, log):
-    step(f"press 'Testen' at dimension {LARGEST_DIMENSION} with the listener attached")
+    first = int(window.list.getChildAtIndex(0).name)
+    step(f"search the first listed value {first} with the listener attached")
+    search_for(window, first)
     displays = result_displays(window)
     before = [shown_text(node) for node in displays]
     log.clear()
@@ -652,16 +663,12 @@ def test_with_listener(window, log):
         lambda: CLOCK_TEXT.match(window.start_time.name) and window.start_time.name != before[2],
     )
     settle(1.0)
-    count = int(text_of(window.count))
-    searched = text_of(window.searched)
-    if window.result.name == "JA":
-        found = window.list.getChildAtIndex(count - 1).name
-        check(
-            found == searched,
-            f"'JA' for {searched!r} after {count} comparisons, but line {count} reads {found!r}",
-        )
-    else:
-        check(count == LARGEST_DIMENSION, f"'NEIN' after {count} comparisons")
+    count = text_of(window.count)
+    check(
+        (window.result.name, count) == ("JA", "1"),
+        f"the first value searched gives {window.result.name!r} after {count} comparisons",
+    )
+    check(before[0] == "NEIN", f"the result showed {before[0]!r} before, not the other answer")
     heard = []
     for node, old in zip(displays, before):
         if shown_text(node) == old:
@@ -674,10 +681,7 @@ def test_with_listener(window, log):
             f"heard: {log.summary()}",
         )
         heard.append(f"{shown_text(node)!r}: {events}")
-    ok(
-        f"result {window.result.name!r} for {searched!r} after {count} comparisons; "
-        f"events per changed display: {heard}"
-    )
+    ok(f"result 'JA' after 1 comparison; events per changed display: {heard}")
     ok(f"heard: {log.summary()}")
     log.close()
 
