@@ -18,14 +18,14 @@ void* EditAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QString EditAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value) {
-        return edit()->text();
+        return Edit()->text();
     }
     return QAccessibleWidget::text(kind);
 }
 
 void EditAccessible::setText(QAccessible::Text kind, const QString& text) {
-    if (kind == QAccessible::Value && !edit()->isReadOnly()) {
-        edit()->setText(text);
+    if (kind == QAccessible::Value && !Edit()->isReadOnly()) {
+        Edit()->setText(text);
         return;
     }
     QAccessibleWidget::setText(kind, text);
@@ -33,23 +33,23 @@ void EditAccessible::setText(QAccessible::Text kind, const QString& text) {
 
 QAccessible::State EditAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = edit()->isReadOnly();
+    state.readOnly = Edit()->isReadOnly();
     state.editable = !state.readOnly;
     state.selectable = true;
-    state.selected = edit()->hasSelectedText();
+    state.selected = Edit()->hasSelectedText();
     return state;
 }
 
 void EditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = 0;
     *endOffset = 0;
-    if (selectionIndex == 0 && edit()->hasSelectedText()) {
-        *startOffset = edit()->selectionStart();
-        *endOffset = edit()->selectionEnd();
+    if (selectionIndex == 0 && Edit()->hasSelectedText()) {
+        *startOffset = Edit()->selectionStart();
+        *endOffset = Edit()->selectionEnd();
     }
 }
 
-int EditAccessible::selectionCount() const { return edit()->hasSelectedText() ? 1 : 0; }
+int EditAccessible::selectionCount() const { return Edit()->hasSelectedText() ? 1 : 0; }
 
 void EditAccessible::addSelection(int startOffset, int endOffset) {
     setSelection(0, startOffset, endOffset);
@@ -57,45 +57,45 @@ void EditAccessible::addSelection(int startOffset, int endOffset) {
 
 void EditAccessible::removeSelection(int selectionIndex) {
     if (selectionIndex == 0) {
-        edit()->deselect();
+        Edit()->deselect();
     }
 }
 
 void EditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex == 0) {
-        edit()->setSelection(startOffset, endOffset - startOffset);
+        Edit()->setSelection(startOffset, endOffset - startOffset);
     }
 }
 
-int EditAccessible::cursorPosition() const { return edit()->cursorPosition(); }
+int EditAccessible::cursorPosition() const { return Edit()->cursorPosition(); }
 
-void EditAccessible::setCursorPosition(int position) { edit()->setCursorPosition(position); }
+void EditAccessible::setCursorPosition(int position) { Edit()->setCursorPosition(position); }
 
 QString EditAccessible::text(int startOffset, int endOffset) const {
     if (startOffset > endOffset) {
         return QString();
     }
-    return edit()->text().mid(startOffset, endOffset - startOffset);
+    return Edit()->text().mid(startOffset, endOffset - startOffset);
 }
 
-int EditAccessible::characterCount() const { return static_cast<int>(edit()->text().size()); }
+int EditAccessible::characterCount() const { return static_cast<int>(Edit()->text().size()); }
 
 // The edit shows its text from the left of its contents, as long as it fits.
 QRect EditAccessible::characterRect(int offset) const {
-    const QString shown = edit()->text();
+    const QString shown = Edit()->text();
     if (offset < 0 || offset >= shown.size()) {
         return QRect();
     }
-    const QFontMetrics metrics(edit()->font());
-    const QRect contents = edit()->contentsRect().marginsRemoved(edit()->textMargins());
+    const QFontMetrics metrics(Edit()->font());
+    const QRect contents = Edit()->contentsRect().marginsRemoved(Edit()->textMargins());
     const int left = contents.left() + metrics.horizontalAdvance(shown.left(offset));
     const int width = metrics.horizontalAdvance(shown.at(offset));
     const int top = contents.top() + (contents.height() - metrics.height()) / 2;
-    return QRect(edit()->mapToGlobal(QPoint(left, top)), QSize(width, metrics.height()));
+    return QRect(Edit()->mapToGlobal(QPoint(left, top)), QSize(width, metrics.height()));
 }
 
 int EditAccessible::offsetAtPoint(const QPoint& point) const {
-    return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
 }
 
 // The edit scrolls its text itself so that the cursor stays in sight.
@@ -116,10 +116,10 @@ void EditAccessible::insertText(int offset, const QString& text) {
 }
 
 void EditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    if (edit()->isReadOnly() || startOffset < 0 || startOffset > endOffset) {
+    if (Edit()->isReadOnly() || startOffset < 0 || startOffset > endOffset) {
         return;
     }
-    edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+    Edit()->setText(Edit()->text().replace(startOffset, endOffset - startOffset, text));
 }
 
-TEdit* EditAccessible::edit() const { return static_cast<TEdit*>(widget()); }
+TEdit* EditAccessible::Edit() const { return static_cast<TEdit*>(widget()); }

@@ -37,5 +37,5 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
-    TEdit* edit() const;
+    TEdit* Edit() const;
 };

@@ -66,10 +66,10 @@ ListBoxAccessible::~ListBoxAccessible() {
     }
 }
 
-int ListBoxAccessible::childCount() const { return list()->count(); }
+int ListBoxAccessible::childCount() const { return List()->count(); }
 
 QAccessibleInterface* ListBoxAccessible::child(int index) const {
-    if (index < 0 || index >= list()->count()) {
+    if (index < 0 || index >= List()->count()) {
         return nullptr;
     }
     const auto known = lines_.find(index);
@@ -78,29 +78,29 @@ QAccessibleInterface* ListBoxAccessible::child(int index) const {
             return line;
         }
     }
-    auto* line = new Line(list(), index);
+    auto* line = new Line(List(), index);
     lines_[index] = QAccessible::registerAccessibleInterface(line);
     return line;
 }
 
 int ListBoxAccessible::indexOfChild(const QAccessibleInterface* child) const {
     const auto* line = dynamic_cast<const Line*>(child);
-    if (line == nullptr || line->list() != list() || !line->isValid()) {
+    if (line == nullptr || line->list() != List() || !line->isValid()) {
         return -1;
     }
     return line->index();
 }
 
 QAccessibleInterface* ListBoxAccessible::childAt(int x, int y) const {
-    const QPoint position = list()->viewport()->mapFromGlobal(QPoint(x, y));
-    return child(list()->lineAt(position));
+    const QPoint position = List()->viewport()->mapFromGlobal(QPoint(x, y));
+    return child(List()->lineAt(position));
 }
 
 QAccessibleInterface* ListBoxAccessible::focusChild() const {
-    if (!list()->hasFocus()) {
+    if (!List()->hasFocus()) {
         return nullptr;
     }
-    return child(list()->itemIndex());
+    return child(List()->itemIndex());
 }
 
-TListBox* ListBoxAccessible::list() const { return static_cast<TListBox*>(widget()); }
+TListBox* ListBoxAccessible::List() const { return static_cast<TListBox*>(widget()); }

@@ -24,7 +24,7 @@ public:
 private:
     class Line;
 
-    TListBox* list() const;
+    TListBox* List() const;
 
     // Registered interfaces of the lines asked for so far, by line.
     mutable std::unordered_map<int, QAccessible::Id> lines_;

@@ -5,16 +5,16 @@
 PanelAccessible::PanelAccessible(TPanel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
 
 QAccessible::Role PanelAccessible::role() const {
-    return panel()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) != nullptr
+    return Panel()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) != nullptr
                ? QAccessible::Pane
                : QAccessible::StaticText;
 }
 
 QString PanelAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Name) {
-        return panel()->caption();
+        return Panel()->caption();
     }
     return QAccessibleWidget::text(kind);
 }
 
-const TPanel* PanelAccessible::panel() const { return static_cast<const TPanel*>(widget()); }
+const TPanel* PanelAccessible::Panel() const { return static_cast<const TPanel*>(widget()); }

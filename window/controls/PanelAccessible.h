@@ -17,5 +17,5 @@ public:
     QString text(QAccessible::Text kind) const override;
 
 private:
-    const TPanel* panel() const;
+    const TPanel* Panel() const;
 };

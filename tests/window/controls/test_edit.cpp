@@ -109,7 +109,7 @@ TEST(EditAccessibility, TextIsTheAccessibleValue) {
 // that WCAG 2.1 AA asks of text.
 TEST(EditLook, DisabledTextIsReadable) {
     TEdit edit;
-    edit.setFont(displayFont());
+    edit.setFont(DisplayFont());
     edit.setGeometry(0, 0, 185, 35);
     edit.setText("8888");
     edit.setEnabled(false);

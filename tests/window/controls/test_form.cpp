@@ -130,7 +130,7 @@ struct ChildrenCase {
 class FormChildrenTest : public FormTest, public testing::WithParamInterface<ChildrenCase> {};
 
 TEST_P(FormChildrenTest, AccessibleChildrenAreTheClientAreaAndTheBarsOnShow) {
-    resizeClientArea(GetParam().client);
+    ResizeClientArea(GetParam().client);
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
 
     ASSERT_EQ(window->childCount(), GetParam().children);
