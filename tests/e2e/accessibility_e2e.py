@@ -549,13 +549,34 @@ class EventLog:
         "object:text-changed",
     )
 
-    def __init__(self):
+    def __init__(self, window):
         self.events = []
         for kind in self.KINDS:
             pyatspi.Registry.registerEventListener(self.record, kind)
-        # The program learns over the bus that someone listens.
-        settle(1.0)
+        self.wait_until_heard(window)
         self.clear()
+
+    def wait_until_heard(self, window):
+        """The program learns over the bus that someone listens; until it
+        has, it tells nobody. Moves the dimension bar to and fro until the
+        dimension field's change is heard."""
+        positions = iter([10, 11] * 100)
+
+        def probe():
+            window.dimension_bar.queryValue().currentValue = next(positions)
+            settle(0.1)
+            return self.count(window.dimension, "object:text-changed") > 0
+
+        wait_for("the program to tell the listener of a change", probe)
+
+    def wait_for_events(self, source, kind, least):
+        wait_for(
+            f"{least} {kind} event(s) from {source.getRoleName()} {source.name!r}",
+            lambda: self.count(source, kind) >= least,
+        )
+        # Whatever else the change raises comes right behind.
+        settle(0.5)
+        return self.count(source, kind)
 
     def record(self, event):
         self.events.append((event.type, event.source))
@@ -606,23 +627,21 @@ def large_fill_seconds(window):
 def large_fills(window):
     step(f"random fills at dimension {LARGEST_DIMENSION}, without and with a listener")
     alone = large_fill_seconds(window)
-    log = EventLog()
+    log = EventLog(window)
     listened = large_fill_seconds(window)
-    settle(1.0)
-    announced = log.count(window.list, "object:children-changed")
+    announced = log.wait_for_events(window.list, "object:children-changed", 3)
     check(
-        3 <= announced <= 3 * MOST_FILL_EVENTS,
-        f"six fills raised {announced} events on the list, not 1 to {MOST_FILL_EVENTS} "
-        f"for each of the three heard; heard: {log.summary()}",
+        announced <= 3 * MOST_FILL_EVENTS,
+        f"three fills raised {announced} events on the list, more than {MOST_FILL_EVENTS} "
+        f"each; heard: {log.summary()}",
     )
     log.clear()
     set_dimension(window, LARGEST_DIMENSION)
     timed_fill(window, LARGEST_DIMENSION)
-    settle(1.0)
-    announced = log.count(window.list, "object:children-changed")
+    announced = log.wait_for_events(window.list, "object:children-changed", 1)
     check(
-        1 <= announced <= MOST_FILL_EVENTS,
-        f"one fill raised {announced} events on the list, not 1 to {MOST_FILL_EVENTS}; "
+        announced <= MOST_FILL_EVENTS,
+        f"one fill raised {announced} events on the list, more than {MOST_FILL_EVENTS}; "
         f"heard: {log.summary()}",
     )
     ok(
@@ -662,7 +681,6 @@ def test_with_listener(window, log):
         "the start time to be shown anew",
         lambda: CLOCK_TEXT.match(window.start_time.name) and window.start_time.name != before[2],
     )
-    settle(1.0)
     count = text_of(window.count)
     check(
         (window.result.name, count) == ("JA", "1"),
@@ -674,12 +692,7 @@ def test_with_listener(window, log):
         if shown_text(node) == old:
             continue
         kind = "object:text-changed" if node.getRole() == pyatspi.ROLE_TEXT else "object:property-change"
-        events = log.count(node, kind)
-        check(
-            events >= 1,
-            f"{node.name!r} changed from {old!r} to {shown_text(node)!r} without an event; "
-            f"heard: {log.summary()}",
-        )
+        events = log.wait_for_events(node, kind, 1)
         heard.append(f"{shown_text(node)!r}: {events}")
     ok(f"result 'JA' after 1 comparison; events per changed display: {heard}")
     ok(f"heard: {log.summary()}")
