@@ -586,13 +586,17 @@ class EventLog:
         self.events.clear()
 
     def count(self, source, kind):
-        return sum(1 for type_, origin in self.events if type_.startswith(kind) and origin == source)
+        return sum(
+            1 for type_, origin in self.events if type_.startswith(kind) and origin == source
+        )
 
     def summary(self):
         seen = collections.Counter(
             (type_, origin.getRoleName(), origin.name) for type_, origin in self.events
         )
-        return ", ".join(f"{count} x {kind} on {role} {name!r}" for (kind, role, name), count in seen.items())
+        return ", ".join(
+            f"{count} x {kind} on {role} {name!r}" for (kind, role, name), count in seen.items()
+        )
 
     def close(self):
         for kind in self.KINDS:
@@ -691,7 +695,8 @@ def test_with_listener(window, log):
     for node, old in zip(displays, before):
         if shown_text(node) == old:
             continue
-        kind = "object:text-changed" if node.getRole() == pyatspi.ROLE_TEXT else "object:property-change"
+        text = node.getRole() == pyatspi.ROLE_TEXT
+        kind = "object:text-changed" if text else "object:property-change"
         events = log.wait_for_events(node, kind, 1)
         heard.append(f"{shown_text(node)!r}: {events}")
     ok(f"result 'JA' after 1 comparison; events per changed display: {heard}")
@@ -702,7 +707,8 @@ def test_with_listener(window, log):
 def screen_colours(x, y, width, height):
     """The colours of a region of the screen, one (red, green, blue) per pixel."""
     picture = subprocess.run(
-        ["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8", "txt:-"],
+        ["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage"]
+        + ["-depth", "8", "txt:-"],
         capture_output=True,
         text=True,
         check=True,
@@ -770,8 +776,8 @@ def check_greyed_text(window, scale=1):
             f"{field.name!r} shows {hex_colour(ink)}, not clearly lighter than {hex_colour(full)}",
         )
         ok(
-            f"{field.name!r}: {hex_colour(ink)} on {hex_colour(background)}, contrast {ratio:.2f}:1, "
-            f"{distinction:.2f}:1 lighter than the text in full colour"
+            f"{field.name!r}: {hex_colour(ink)} on {hex_colour(background)}, "
+            f"contrast {ratio:.2f}:1, {distinction:.2f}:1 lighter than the text in full colour"
         )
 
 
