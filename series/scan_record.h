@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "search_case.h"
+
+// One scan of a series: the case, the value searched, the comparisons the
+// presence test counted and the nanoseconds it took.
+struct ScanRecord {
+    SearchCase searchCase = SearchCase::Best;
+    std::int32_t searched = 0;
+    std::int32_t comparisons = 0;
+    std::int64_t nanoseconds = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+// The measurement series: a run of presence tests on the workbench over a
+// range of dimensions, for the best, the average and the worst case, with
+// exact comparison counts and monotonic times, its table and that table as
+// CSV, and the program's command line.
+
+#include "command_line.h"
+#include "german_number.h"
+#include "headless_series.h"
+#include "scan_clock.h"
+#include "scan_record.h"
+#include "search_case.h"
+#include "series_columns.h"
+#include "series_csv.h"
+#include "series_observer.h"
+#include "series_progress.h"
+#include "series_run.h"
+#include "series_settings.h"
+#include "series_table.h"
+#include "statistics.h"
+#include "step_dimensions.h"

@@ -1,0 +1,153 @@
+#include "series_measurement.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+#include "silent_listing.h"
+#include "statistics.h"
+#include "step_dimensions.h"
+#include "workbench.h"
+
+namespace {
+
+void FillTestArray(const SeriesSettings& settings) {
+    SilentListing listing;
+    switch (settings.fill) {
+        case FillKind::Random:
+            RandomFill(listing);
+            break;
+        case FillKind::Ascending:
+            AscendingFill(listing);
+            break;
+        case FillKind::Descending:
+            DescendingFill(listing);
+            break;
+        case FillKind::SameValue:
+            SameValueFill(listing, settings.sameValue);
+            break;
+    }
+}
+
+// A value that none of the positions 0..n-1 holds: one above the largest, or,
+// when the largest is the largest integer, one below the smallest. No fill
+// writes both ends of the integer range.
+std::int32_t AbsentValue(std::int32_t n) {
+    const auto first = TestArray.begin();
+    const auto [low, high] = std::minmax_element(first, first + n);
+    return *high < std::numeric_limits<std::int32_t>::max() ? *high + 1 : *low - 1;
+}
+
+std::int32_t SearchedValue(SearchCase c, std::int32_t n, std::uint32_t& positionSeed,
+                           std::int32_t absent) {
+    switch (c) {
+        case SearchCase::Best:
+            return TestArray[0];
+        case SearchCase::Average:
+            return TestArray[static_cast<std::size_t>(NextBelow(positionSeed, n))];
+        case SearchCase::Worst:
+            return absent;
+    }
+    return absent;
+}
+
+std::int64_t Sum(const std::vector<std::int64_t>& values) {
+    return std::accumulate(values.begin(), values.end(), std::int64_t{0});
+}
+
+std::uint32_t StartSeed(const SeriesSettings& settings) {
+    if (settings.seed) return *settings.seed;
+    SeedFromClock();
+    return RandomSeed;
+}
+
+}  // namespace
+
+SeriesMeasurement::SeriesMeasurement(const SeriesSettings& settings, SeriesObserver& observer,
+                                     std::stop_token stop, const ScanClock& clock)
+    : settings_(settings),
+      observer_(observer),
+      stop_(std::move(stop)),
+      clock_(clock),
+      dimensions_(
+          StepDimensions(settings.smallest, settings.largest, settings.steps, settings.spacing)) {
+    const auto cases = std::count(settings.cases.begin(), settings.cases.end(), true);
+    const double scansPerStep = static_cast<double>(cases * settings.repetitions);
+    for (const std::int32_t n : dimensions_) totalWork_ += n * (1 + scansPerStep);
+    for (const SearchCase c : kAllCases) {
+        if (!settings.cases[CaseIndex(c)]) continue;
+        samples_[CaseIndex(c)].comparisons.resize(static_cast<std::size_t>(settings.repetitions));
+        samples_[CaseIndex(c)].nanoseconds.resize(static_cast<std::size_t>(settings.repetitions));
+    }
+    progress_.stepCount = static_cast<std::int32_t>(dimensions_.size());
+}
+
+SeriesTable SeriesMeasurement::Run() {
+    RandomSeed = StartSeed(settings_);
+    positionSeed_ = RandomSeed ^ 0x9E37'79B9u;
+    SeriesTable table;
+    table.cases = settings_.cases;
+    table.rows.reserve(dimensions_.size());
+    for (const std::int32_t n : dimensions_) {
+        if (!MeasureStep(n)) break;
+        table.rows.push_back(Summarise(n));
+        ++progress_.stepsDone;
+        observer_.StepMeasured(table.rows.back(), progress_);
+    }
+    return table;
+}
+
+bool SeriesMeasurement::MeasureStep(std::int32_t n) {
+    if (stop_.stop_requested()) return false;
+    Dimension = n;
+    FillTestArray(settings_);
+    AddWork(n);
+    const std::int32_t absent = AbsentValue(n);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(settings_.repetitions); ++r) {
+        for (const SearchCase c : kAllCases) {
+            if (!settings_.cases[CaseIndex(c)]) continue;
+            if (stop_.stop_requested()) return false;
+            const ScanRecord scan = Scan(c, r, n, absent);
+            AddWork(n);
+            observer_.Scanned(scan, progress_);
+        }
+    }
+    return true;
+}
+
+ScanRecord SeriesMeasurement::Scan(SearchCase c, std::size_t repetition, std::int32_t n,
+                                   std::int32_t absent) {
+    const std::int32_t searched = SearchedValue(c, n, positionSeed_, absent);
+    const std::int64_t start = clock_.Nanoseconds();
+    const PresenceResult result = PresenceTest(searched);
+    const std::int64_t end = clock_.Nanoseconds();
+    samples_[CaseIndex(c)].comparisons[repetition] = result.ComparisonCount;
+    samples_[CaseIndex(c)].nanoseconds[repetition] = end - start;
+    return {c, searched, result.ComparisonCount, end - start};
+}
+
+void SeriesMeasurement::AddWork(std::int32_t n) {
+    workDone_ += n;
+    progress_.fractionDone = workDone_ / totalWork_;
+}
+
+SeriesRow SeriesMeasurement::Summarise(std::int32_t n) {
+    SeriesRow row;
+    row.dimension = n;
+    std::int64_t nanoseconds = 0;
+    std::int64_t comparisons = 0;
+    for (const SearchCase c : kAllCases) {
+        if (!settings_.cases[CaseIndex(c)]) continue;
+        CaseSamples& s = samples_[CaseIndex(c)];
+        CaseFigures& figures = row.cases[CaseIndex(c)];
+        figures.fewestComparisons = Minimum(s.comparisons);
+        figures.meanComparisons = Mean(s.comparisons);
+        figures.mostComparisons = Maximum(s.comparisons);
+        comparisons += Sum(s.comparisons);
+        nanoseconds += Sum(s.nanoseconds);
+        figures.medianMicroseconds = Median(s.nanoseconds) / 1000;
+    }
+    row.nanosecondsPerComparison =
+        static_cast<double>(nanoseconds) / static_cast<double>(comparisons);
+    return row;
+}

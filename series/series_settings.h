@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "search_case.h"
+#include "workbench.h"
+
+// How the workbench fills the test array at each step.
+enum class FillKind { Random, Ascending, Descending, SameValue };
+
+// How the dimensions of the steps lie between the smallest and the largest.
+enum class Spacing { Even, Logarithmic };
+
+inline constexpr std::int32_t kMinSteps = 2;
+inline constexpr std::int32_t kMaxSteps = 200;
+inline constexpr std::int32_t kMinRepetitions = 1;
+inline constexpr std::int32_t kMaxRepetitions = 1000;
+
+// What one series measures. The defaults are the series a class starts with:
+// random numbers over the whole range of dimensions, 25 logarithmic steps,
+// 20 repetitions, all three cases.
+struct SeriesSettings {
+    FillKind fill = FillKind::Random;
+    std::int32_t sameValue = 0;
+    std::int32_t smallest = kMinDimension;
+    std::int32_t largest = kMaxDimension;
+    std::int32_t steps = 25;
+    Spacing spacing = Spacing::Logarithmic;
+    std::int32_t repetitions = 20;
+    std::array<bool, kCaseCount> cases = {true, true, true};
+    // The start of the random draws; taken from the clock when there is none.
+    std::optional<std::uint32_t> seed;
+
+    friend bool operator==(const SeriesSettings&, const SeriesSettings&) = default;
+};
+
+// "Zufallszahlen", "Aufsteigend", "Absteigend", "Gleiche Elemente".
+std::string_view FillName(FillKind fill);
+
+// "gleichmäßig", "logarithmisch".
+std::string_view SpacingName(Spacing spacing);
+
+// What keeps the settings from making a series, as one German sentence, or
+// nothing when they make one.
+std::optional<std::string> SettingsProblem(const SeriesSettings& settings);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+// The listing of a series' fills: the series shows no values, only counts and
+// times, so it keeps none.
+struct SilentListing {
+    void Append(std::int32_t) {}
+};

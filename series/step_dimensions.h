@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "series_settings.h"
+
+// The dimensions of a series' steps in increasing order: `steps` dimensions
+// from smallest to largest, both ends included, spaced evenly or by a constant
+// factor, each rounded to the nearest integer. Where rounding makes two steps
+// equal, as it does when the range is narrower than the number of steps,
+// the dimension is measured once.
+std::vector<std::int32_t> StepDimensions(std::int32_t smallest, std::int32_t largest,
+                                         std::int32_t steps, Spacing spacing);

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command_line.h"
+
+namespace {
+
+CommandLine Parse(std::vector<std::string_view> arguments) { return ParseCommandLine(arguments); }
+
+TEST(CommandLine, NoArgumentsOpenTheWindowWithTheDefaults) {
+    const CommandLine line = Parse({});
+    EXPECT_EQ(line.mode, LaunchMode::Window);
+    EXPECT_EQ(line.settings, SeriesSettings());
+    EXPECT_EQ(line.settings.smallest, 10);
+    EXPECT_EQ(line.settings.largest, 999'999);
+    EXPECT_EQ(line.settings.steps, 25);
+    EXPECT_EQ(line.settings.spacing, Spacing::Logarithmic);
+    EXPECT_EQ(line.settings.repetitions, 20);
+}
+
+TEST(CommandLine, ReadsEverySetting) {
+    const CommandLine line =
+        Parse({"--csv", "--fuellung=gleich", "--wert=-5", "--von=100", "--bis=2000", "--schritte=7",
+               "--abstand=gleichmaessig", "--wiederholungen=3", "--faelle=schlechtester,bester",
+               "--startwert=$10"});
+    EXPECT_EQ(line.mode, LaunchMode::Csv);
+    SeriesSettings expected;
+    expected.fill = FillKind::SameValue;
+    expected.sameValue = -5;
+    expected.smallest = 100;
+    expected.largest = 2000;
+    expected.steps = 7;
+    expected.spacing = Spacing::Even;
+    expected.repetitions = 3;
+    expected.cases = {true, false, true};
+    expected.seed = 16;
+    EXPECT_EQ(line.settings, expected);
+    EXPECT_EQ(line.refusal, "");
+}
+
+TEST(CommandLine, SettingsWithoutCsvPresetTheWindow) {
+    const CommandLine line = Parse({"--fuellung=absteigend", "--abstand=gleichmäßig"});
+    EXPECT_EQ(line.mode, LaunchMode::Window);
+    EXPECT_EQ(line.settings.fill, FillKind::Descending);
+    EXPECT_EQ(line.settings.spacing, Spacing::Even);
+}
+
+TEST(CommandLine, HelpWinsOverTheOptionsAfterIt) {
+    EXPECT_EQ(Parse({"--csv", "--help", "--bogus"}).mode, LaunchMode::Help);
+    EXPECT_EQ(Parse({"-h"}).mode, LaunchMode::Help);
+}
+
+struct RefusalCase {
+    std::string name;
+    std::vector<std::string_view> arguments;
+    std::string refusal;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class CommandLineRefusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(CommandLineRefusals, SayWhyInOneGermanLine) {
+    const CommandLine line = Parse(GetParam().arguments);
+    EXPECT_EQ(line.mode, LaunchMode::Refused);
+    EXPECT_EQ(line.refusal, GetParam().refusal);
+    EXPECT_EQ(line.refusal.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRefusals,
+    testing::Values(
+        RefusalCase{"unknown_option",
+                    {"--csv", "--laenge=3"},
+                    "Messreihe: --laenge=3: unbekannte Option (Hilfe mit --help)"},
+        RefusalCase{"bare_word", {"csv"}, "Messreihe: csv: unbekannte Option (Hilfe mit --help)"},
+        RefusalCase{"option_without_value",
+                    {"--von"},
+                    "Messreihe: --von: die Option braucht einen Wert (--von=...)"},
+        RefusalCase{"no_integer",
+                    {"--csv", "--bis=12a"},
+                    "Messreihe: --bis: '12a' ist kein gültiger Integerwert"},
+        RefusalCase{"percent_signs_are_data",
+                    {"--wert=%s%n"},
+                    "Messreihe: --wert: '%s%n' ist kein gültiger Integerwert"},
+        RefusalCase{"dimension_too_small",
+                    {"--von=5"},
+                    "Messreihe: Die kleinste Dimension muss zwischen 10 und 999999 liegen, "
+                    "nicht 5."},
+        RefusalCase{"dimension_too_large",
+                    {"--bis=1000000"},
+                    "Messreihe: Die größte Dimension muss zwischen 10 und 999999 liegen, "
+                    "nicht 1000000."},
+        RefusalCase{"ends_crossed",
+                    {"--von=500", "--bis=100"},
+                    "Messreihe: Die kleinste Dimension (500) ist größer als die größte (100)."},
+        RefusalCase{"one_step",
+                    {"--schritte=1"},
+                    "Messreihe: Die Anzahl der Schritte muss zwischen 2 und 200 liegen, nicht 1."},
+        RefusalCase{"no_repetition",
+                    {"--wiederholungen=0"},
+                    "Messreihe: Die Anzahl der Wiederholungen muss zwischen 1 und 1000 liegen, "
+                    "nicht 0."},
+        RefusalCase{"unknown_fill",
+                    {"--fuellung=bunt"},
+                    "Messreihe: --fuellung: unbekannter Wert 'bunt' (erlaubt: zufall, "
+                    "aufsteigend, absteigend, gleich)"},
+        RefusalCase{"unknown_spacing",
+                    {"--abstand=quadratisch"},
+                    "Messreihe: --abstand: unbekannter Wert 'quadratisch' (erlaubt: "
+                    "gleichmaessig, logarithmisch)"},
+        RefusalCase{"unknown_case",
+                    {"--faelle=bester,typischer"},
+                    "Messreihe: --faelle: unbekannter Wert 'typischer' (erlaubt: bester, "
+                    "mittlerer, schlechtester)"},
+        RefusalCase{"empty_case_list",
+                    {"--faelle="},
+                    "Messreihe: --faelle: unbekannter Wert '' (erlaubt: bester, mittlerer, "
+                    "schlechtester)"},
+        RefusalCase{"negative_seed",
+                    {"--startwert=-1"},
+                    "Messreihe: --startwert: der Startwert darf nicht negativ sein"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CommandLineHelp, NamesEveryOptionInGerman) {
+    const std::string_view help = HelpText();
+    EXPECT_TRUE(help.starts_with("Aufruf: Messreihe [Optionen]\n"));
+    EXPECT_TRUE(help.ends_with("\n"));
+    for (const std::string_view option :
+         {"--csv", "--fuellung=", "--wert=", "--von=", "--bis=", "--schritte=", "--abstand=",
+          "--wiederholungen=", "--faelle=", "--startwert=", "--help"}) {
+        EXPECT_NE(help.find(option), std::string_view::npos) << option;
+    }
+}
+
+}  // namespace

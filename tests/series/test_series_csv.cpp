@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "german_number.h"
+#include "headless_series.h"
+#include "quiet_observer.h"
+#include "series_csv.h"
+#include "series_run.h"
+#include "workbench_fixture.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+// A field in German number form read back as a number: digits, at most one
+// decimal comma, no point.
+double GermanValue(const std::string& field) {
+    EXPECT_EQ(field.find('.'), std::string::npos) << field;
+    EXPECT_FALSE(field.empty());
+    std::string english = field;
+    for (char& c : english) {
+        if (c == ',') c = '.';
+    }
+    std::size_t used = 0;
+    const double value = std::stod(english, &used);
+    EXPECT_EQ(used, english.size()) << field;
+    return value;
+}
+
+SeriesTable TableOfTwoRows() {
+    SeriesTable table;
+    table.cases = {true, true, true};
+    SeriesRow first;
+    first.dimension = 10;
+    first.cases = {{{1, 1.0, 1, 0.125}, {2, 5.25, 9, 0.25}, {10, 10.0, 10, 0.5}}};
+    first.nanosecondsPerComparison = 12.3456;
+    SeriesRow second;
+    second.dimension = 999'999;
+    second.cases = {{{1, 1.0, 1, 0.0625},
+                     {17, 499'123.456, 999'000, 61.875},
+                     {999'999, 999'999.0, 999'999, 123.5}}};
+    second.nanosecondsPerComparison = 0.1234;
+    table.rows = {first, second};
+    return table;
+}
+
+TEST(SeriesCsv, HasAHeaderRowAndOneLinePerStepSeparatedBySemicolons) {
+    const std::vector<std::string> lines = Split(CsvText(TableOfTwoRows()), '\n');
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(
+        lines[0],
+        "Dimension;"
+        "Vergleiche bester Fall (Minimum);Vergleiche bester Fall (Mittelwert);"
+        "Vergleiche bester Fall (Maximum);"
+        "Vergleiche mittlerer Fall (Minimum);Vergleiche mittlerer Fall (Mittelwert);"
+        "Vergleiche mittlerer Fall (Maximum);"
+        "Vergleiche schlechtester Fall (Minimum);Vergleiche schlechtester Fall (Mittelwert);"
+        "Vergleiche schlechtester Fall (Maximum);"
+        "Laufzeit bester Fall in \xC2\xB5s (Median);Laufzeit mittlerer Fall in \xC2\xB5s (Median);"
+        "Laufzeit schlechtester Fall in \xC2\xB5s (Median);"
+        "ns je Vergleich");
+    EXPECT_EQ(lines[1], "10;1;1,00;1;2;5,25;9;10;10,00;10;0,125;0,250;0,500;12,346");
+    EXPECT_EQ(lines[2],
+              "999999;1;1,00;1;17;499123,46;999000;999999;999999,00;999999;0,062;61,875;123,500;"
+              "0,123");
+}
+
+TEST(SeriesCsv, LeavesOutTheColumnsOfCasesNotMeasured) {
+    SeriesTable table = TableOfTwoRows();
+    table.cases = {false, true, false};
+    const std::vector<std::string> lines = Split(CsvText(table), '\n');
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0],
+              "Dimension;Vergleiche mittlerer Fall (Minimum);"
+              "Vergleiche mittlerer Fall (Mittelwert);Vergleiche mittlerer Fall (Maximum);"
+              "Laufzeit mittlerer Fall in \xC2\xB5s (Median);ns je Vergleich");
+    EXPECT_EQ(lines[1], "10;2;5,25;9;0,250;12,346");
+}
+
+TEST(SeriesCsv, AnEmptyTableIsItsHeaderRow) {
+    SeriesTable table;
+    const std::string text = CsvText(table);
+    EXPECT_EQ(Split(text, '\n').size(), 1u);
+    EXPECT_EQ(text.back(), '\n');
+}
+
+class SeriesCsvOfARun : public WorkbenchFixture {};
+
+// A measured series, written and parsed back, gives the table's figures.
+TEST_F(SeriesCsvOfARun, ParsesBackToTheMeasuredFigures) {
+    SeriesSettings settings;
+    settings.smallest = 10;
+    settings.largest = 50'000;
+    settings.steps = 7;
+    settings.repetitions = 9;
+    settings.seed = 77;
+    QuietObserver observer;
+    const SeriesTable table = RunSeries(settings, observer, std::stop_token());
+    const std::vector<std::string> lines = Split(CsvText(table), '\n');
+    ASSERT_EQ(lines.size(), table.rows.size() + 1);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const SeriesRow& row = table.rows[i];
+        const std::vector<std::string> fields = Split(lines[i + 1], ';');
+        ASSERT_EQ(fields.size(), 14u) << lines[i + 1];
+        EXPECT_EQ(GermanValue(fields[0]), row.dimension);
+        for (std::size_t c = 0; c < kCaseCount; ++c) {
+            EXPECT_EQ(GermanValue(fields[1 + 3 * c]), row.cases[c].fewestComparisons);
+            EXPECT_NEAR(GermanValue(fields[2 + 3 * c]), row.cases[c].meanComparisons, 0.005);
+            EXPECT_EQ(GermanValue(fields[3 + 3 * c]), row.cases[c].mostComparisons);
+            EXPECT_NEAR(GermanValue(fields[10 + c]), row.cases[c].medianMicroseconds, 0.0005);
+        }
+        EXPECT_NEAR(GermanValue(fields[13]), row.nanosecondsPerComparison, 0.0005);
+        EXPECT_NE(fields[2 + 3].find(','), std::string::npos) << "the mean has no decimal comma";
+    }
+}
+
+TEST_F(SeriesCsvOfARun, HeadlessModeWritesTheCsvOfTheSeries) {
+    SeriesSettings settings;
+    settings.smallest = 100;
+    settings.largest = 400;
+    settings.steps = 3;
+    settings.repetitions = 2;
+    settings.cases = {true, false, true};
+    settings.seed = 31;
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(WriteSeriesCsv(settings, out, errors), 0);
+    const std::vector<std::string> lines = Split(out.str(), '\n');
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(Split(lines[0], ';').size(), 10u);
+    EXPECT_EQ(lines[1].substr(0, 10), "100;1;1,00");
+    EXPECT_EQ(lines[3].substr(0, 4), "400;");
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(SeriesCsvOfARun, HeadlessModeReportsARefusedOutput) {
+    SeriesSettings settings;
+    settings.smallest = 10;
+    settings.largest = 10;
+    settings.seed = 1;
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    std::ostringstream errors;
+    EXPECT_EQ(WriteSeriesCsv(settings, out, errors), 1);
+    EXPECT_EQ(errors.str(),
+              "Messreihe: Die Tabelle konnte nicht auf die Standardausgabe geschrieben werden.\n");
+}
+
+struct NumberCase {
+    double value;
+    int decimals;
+    std::string text;
+};
+
+class GermanNumbers : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(GermanNumbers, UseADecimalCommaAndNoGrouping) {
+    EXPECT_EQ(GermanNumber(GetParam().value, GetParam().decimals), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, GermanNumbers,
+    testing::Values(NumberCase{1234.5, 2, "1234,50"}, NumberCase{0, 3, "0,000"},
+                    NumberCase{999'999.999, 2, "1000000,00"}, NumberCase{0.0625, 3, "0,062"},
+                    NumberCase{500'000.5, 1, "500000,5"}, NumberCase{42, 0, "42"}));
+
+}  // namespace
