@@ -6,7 +6,7 @@ set -eu
 PACKAGES="
 build-essential cmake ninja-build pkg-config git
 qt6-base-dev qt6-base-dev-tools libgl-dev
-qt6-charts-dev
+qt6-charts-dev libqt6opengl6-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang clang-format libclang-rt-14-dev valgrind
 xvfb xauth openbox xdotool wmctrl x11-utils imagemagick fonts-liberation fonts-dejavu-core

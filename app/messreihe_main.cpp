@@ -1,0 +1,24 @@
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "SeriesApplication.h"
+#include "series.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const CommandLine line = ParseCommandLine(arguments);
+    switch (line.mode) {
+        case LaunchMode::Help:
+            std::cout << HelpText();
+            return 0;
+        case LaunchMode::Refused:
+            std::cerr << line.refusal << '\n';
+            return 2;
+        case LaunchMode::Csv:
+            return WriteSeriesCsv(line.settings, std::cout, std::cerr);
+        case LaunchMode::Window:
+            break;
+    }
+    return RunSeriesWindow(argc, argv, line.settings);
+}

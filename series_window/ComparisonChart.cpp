@@ -1,0 +1,52 @@
+#include "ComparisonChart.h"
+
+#include <QXYSeries>
+
+#include "CaseColours.h"
+#include "Utf8Text.h"
+
+namespace {
+
+constexpr std::array<const char*, kCaseCount> kExpectedNames = {"erwartet: 1", "erwartet: (N+1)/2",
+                                                                "erwartet: N"};
+
+double ExpectedComparisons(SearchCase c, double n) {
+    switch (c) {
+        case SearchCase::Best:
+            return 1;
+        case SearchCase::Average:
+            return (n + 1) / 2;
+        case SearchCase::Worst:
+            return n;
+    }
+    return n;
+}
+
+}  // namespace
+
+ComparisonChart::ComparisonChart(QWidget* parent)
+    : SeriesChartView(QStringLiteral("Vergleiche über der Dimension"), parent) {
+    Reset(Spacing::Logarithmic, {true, true, true});
+}
+
+void ComparisonChart::Reset(Spacing spacing, const std::array<bool, kCaseCount>& cases) {
+    SeriesChartView::Reset(spacing == Spacing::Logarithmic,
+                           QStringLiteral("Vergleiche (Mittelwert)"));
+    for (const SearchCase c : kAllCases) {
+        const std::size_t i = CaseIndex(c);
+        measured_[i] = expected_[i] = nullptr;
+        if (!cases[i]) continue;
+        measured_[i] = AddMeasured(Utf8Text(CaseName(c)), CaseColour(c));
+        expected_[i] = AddExpected(QString::fromUtf8(kExpectedNames[i]), CaseColour(c));
+    }
+}
+
+void ComparisonChart::AddRow(const SeriesRow& row) {
+    const double n = row.dimension;
+    for (const SearchCase c : kAllCases) {
+        const std::size_t i = CaseIndex(c);
+        if (!measured_[i]) continue;
+        AddPoint(measured_[i], n, row.cases[i].meanComparisons);
+        AddPoint(expected_[i], n, ExpectedComparisons(c, n));
+    }
+}

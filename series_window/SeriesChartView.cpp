@@ -1,0 +1,117 @@
+#include "SeriesChartView.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QLocale>
+#include <QLogValueAxis>
+#include <QPainter>
+#include <QValueAxis>
+#include <limits>
+
+namespace {
+
+constexpr int kPictureScale = 2;
+constexpr qreal kMarkerSize = 7;
+
+QAbstractAxis* NewAxis(bool logarithmic, const QString& title) {
+    QAbstractAxis* axis = nullptr;
+    if (logarithmic) {
+        auto* log = new QLogValueAxis;
+        log->setBase(10);
+        log->setLabelFormat(QStringLiteral("%g"));
+        log->setMinorTickCount(-1);
+        axis = log;
+    } else {
+        auto* linear = new QValueAxis;
+        linear->setLabelFormat(QStringLiteral("%.0f"));
+        axis = linear;
+    }
+    axis->setTitleText(title);
+    return axis;
+}
+
+// A range around low..high that a logarithmic axis shows with a margin of a
+// quarter decade and a linear one from 0.
+void SetRange(QAbstractAxis* axis, bool logarithmic, double low, double high) {
+    if (logarithmic) {
+        axis->setRange(low / 1.8, high * 1.8);
+        return;
+    }
+    auto* linear = static_cast<QValueAxis*>(axis);
+    linear->setRange(0, high > 0 ? high * 1.05 : 1);
+    linear->applyNiceNumbers();
+}
+
+}  // namespace
+
+SeriesChartView::SeriesChartView(const QString& title, QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    chart()->setTitle(title);
+    chart()->setLocalizeNumbers(true);
+    chart()->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    setMinimumSize(420, 320);
+}
+
+QImage SeriesChartView::Picture() const {
+    QImage picture(size() * kPictureScale, QImage::Format_ARGB32);
+    picture.setDevicePixelRatio(kPictureScale);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const_cast<SeriesChartView*>(this)->render(&painter);
+    return picture;
+}
+
+void SeriesChartView::Reset(bool logarithmic, const QString& valueTitle) {
+    chart()->removeAllSeries();
+    for (QAbstractAxis* axis : chart()->axes()) {
+        chart()->removeAxis(axis);
+        delete axis;
+    }
+    logarithmic_ = logarithmic;
+    dimensionAxis_ = NewAxis(logarithmic, QStringLiteral("Dimension N"));
+    valueAxis_ = NewAxis(logarithmic, valueTitle);
+    chart()->addAxis(dimensionAxis_, Qt::AlignBottom);
+    chart()->addAxis(valueAxis_, Qt::AlignLeft);
+    lowDimension_ = lowValue_ = std::numeric_limits<double>::max();
+    highDimension_ = highValue_ = 0;
+}
+
+QXYSeries* SeriesChartView::AddMeasured(const QString& name, const QColor& colour) {
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->setPen(QPen(colour, 2));
+    series->setPointsVisible(true);
+    series->setMarkerSize(kMarkerSize);
+    Attach(series);
+    return series;
+}
+
+QXYSeries* SeriesChartView::AddExpected(const QString& name, const QColor& colour) {
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->setPen(QPen(colour, 1.5, Qt::DashLine));
+    Attach(series);
+    return series;
+}
+
+void SeriesChartView::Attach(QXYSeries* series) {
+    chart()->addSeries(series);
+    series->attachAxis(dimensionAxis_);
+    series->attachAxis(valueAxis_);
+}
+
+void SeriesChartView::AddPoint(QXYSeries* series, double dimension, double value) {
+    if (logarithmic_ && value <= 0) return;
+    series->append(dimension, value);
+    Widen(dimensionAxis_, lowDimension_, highDimension_, dimension);
+    Widen(valueAxis_, lowValue_, highValue_, value);
+}
+
+void SeriesChartView::Widen(QAbstractAxis* axis, double& low, double& high, double value) {
+    if (value >= low && value <= high) return;
+    low = std::min(low, value);
+    high = std::max(high, value);
+    SetRange(axis, logarithmic_, low, high);
+}

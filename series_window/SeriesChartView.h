@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QChartView>
+#include <QColor>
+#include <QImage>
+
+class QAbstractAxis;
+class QXYSeries;
+
+// A chart of figures over the dimension, with logarithmic axes for a
+// logarithmic series and linear ones otherwise. Its two derived charts
+// decide which lines it holds.
+class SeriesChartView : public QChartView {
+    Q_OBJECT
+
+public:
+    explicit SeriesChartView(const QString& title, QWidget* parent = nullptr);
+
+    // The chart as a picture at twice its size on screen, for saving.
+    QImage Picture() const;
+
+    QAbstractAxis* DimensionAxis() const { return dimensionAxis_; }
+    QAbstractAxis* ValueAxis() const { return valueAxis_; }
+
+protected:
+    // Empties the chart and gives it new axes of the given kind.
+    void Reset(bool logarithmic, const QString& valueTitle);
+    // A line joining measured points, each marked, or a dashed line of
+    // expected values.
+    QXYSeries* AddMeasured(const QString& name, const QColor& colour);
+    QXYSeries* AddExpected(const QString& name, const QColor& colour);
+    // Adds a point and widens the axes to show it. A logarithmic axis can show
+    // no value of 0 or less; such a point is left out.
+    void AddPoint(QXYSeries* series, double dimension, double value);
+
+private:
+    void Attach(QXYSeries* series);
+    void Widen(QAbstractAxis* axis, double& low, double& high, double value);
+
+    QAbstractAxis* dimensionAxis_ = nullptr;
+    QAbstractAxis* valueAxis_ = nullptr;
+    bool logarithmic_ = false;
+    double lowDimension_ = 0;
+    double highDimension_ = 0;
+    double lowValue_ = 0;
+    double highValue_ = 0;
+};

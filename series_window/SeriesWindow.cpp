@@ -1,0 +1,183 @@
+#include "SeriesWindow.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "ComparisonChart.h"
+#include "ResultFiles.h"
+#include "ResultsTable.h"
+#include "SeriesIcon.h"
+#include "SeriesWorker.h"
+#include "SettingsPanel.h"
+#include "StatusTexts.h"
+#include "TimeChart.h"
+#include "Utf8Text.h"
+
+namespace {
+
+constexpr int kProgressSteps = 1000;
+const QString kTitle = QStringLiteral("Messreihe: Suchen auf Vorhandensein");
+
+QPushButton* Button(const QString& caption, const char* name) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+double Seconds(const QElapsedTimer& clock) { return static_cast<double>(clock.elapsed()) / 1000; }
+
+}  // namespace
+
+SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
+    : QWidget(parent),
+      settings_(new SettingsPanel),
+      measure_(Button(QStringLiteral("&Messen"), "measure")),
+      cancel_(Button(QStringLiteral("&Abbrechen"), "cancel")),
+      save_(Button(QStringLiteral("&Speichern …"), "save")),
+      progress_(new QProgressBar),
+      status_(new QLabel(ReadyText())),
+      table_(new ResultsTable),
+      comparisons_(new ComparisonChart),
+      times_(new TimeChart),
+      worker_(new SeriesWorker(this)) {
+    setWindowTitle(kTitle);
+    setWindowIcon(QPixmap::fromImage(SeriesIcon()));
+    settings_->SetSettings(settings);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(CommandColumn());
+    layout->addWidget(ResultArea(), 1);
+    resize(1280, 820);
+
+    connect(measure_, &QPushButton::clicked, this, &SeriesWindow::Measure);
+    connect(cancel_, &QPushButton::clicked, this, &SeriesWindow::Cancel);
+    connect(save_, &QPushButton::clicked, this, &SeriesWindow::Save);
+    connect(worker_, &SeriesWorker::progressed, this, &SeriesWindow::ShowProgress);
+    connect(worker_, &SeriesWorker::stepMeasured, this, &SeriesWindow::ShowStep);
+    connect(worker_, &SeriesWorker::finished, this, &SeriesWindow::ShowEnd);
+    SetRunning(false);
+    save_->setEnabled(false);
+    measure_->setFocus(Qt::OtherFocusReason);
+}
+
+SeriesWindow::~SeriesWindow() = default;
+
+QWidget* SeriesWindow::CommandColumn() {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(settings_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(measure_);
+    buttons->addWidget(cancel_);
+    layout->addLayout(buttons);
+    layout->addWidget(save_);
+    progress_->setRange(0, kProgressSteps);
+    progress_->setValue(0);
+    progress_->setFormat(QStringLiteral("%p %"));
+    progress_->setAccessibleName(QStringLiteral("Fortschritt"));
+    layout->addWidget(progress_);
+    status_->setWordWrap(true);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setAccessibleName(QStringLiteral("Stand der Messung"));
+    layout->addWidget(status_);
+    layout->addStretch(1);
+    column->setFixedWidth(330);
+    return column;
+}
+
+QWidget* SeriesWindow::ResultArea() {
+    auto* charts = new QSplitter(Qt::Horizontal);
+    charts->addWidget(comparisons_);
+    charts->addWidget(times_);
+    auto* area = new QSplitter(Qt::Vertical);
+    area->addWidget(table_);
+    area->addWidget(charts);
+    area->setStretchFactor(0, 2);
+    area->setStretchFactor(1, 3);
+    return area;
+}
+
+void SeriesWindow::Measure() {
+    const SeriesSettings settings = settings_->Settings();
+    if (const auto problem = SettingsProblem(settings)) {
+        QMessageBox::warning(this, kTitle, Utf8Text(*problem));
+        return;
+    }
+    results_ = SeriesTable{settings.cases, {}};
+    table_->Reset(settings.cases);
+    comparisons_->Reset(settings.spacing, settings.cases);
+    times_->Reset(settings.spacing, settings.cases);
+    progress_->setValue(0);
+    stepCount_ = static_cast<std::int32_t>(
+        StepDimensions(settings.smallest, settings.largest, settings.steps, settings.spacing)
+            .size());
+    ShowProgress({0, stepCount_, 0});
+    clock_.start();
+    worker_->Start(settings);
+    SetRunning(true);
+}
+
+void SeriesWindow::Cancel() { worker_->RequestStop(); }
+
+void SeriesWindow::Save() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Messreihe speichern"),
+                                                      QStringLiteral("messreihe.csv"),
+                                                      QStringLiteral("CSV-Dateien (*.csv)"));
+    if (!path.isEmpty()) SaveTo(path);
+}
+
+bool SeriesWindow::SaveTo(const QString& csvPath) {
+    const auto refusal = SaveResults(csvPath, results_, comparisons_->Picture(), times_->Picture());
+    if (refusal) {
+        QMessageBox box(QMessageBox::Critical, kTitle, *refusal, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
+    status_->setText(SavedText(csvPath));
+    return true;
+}
+
+void SeriesWindow::ShowProgress(const SeriesProgress& progress) {
+    progress_->setValue(static_cast<int>(progress.fractionDone * kProgressSteps));
+    status_->setText(RunningText(progress, Seconds(clock_)));
+}
+
+void SeriesWindow::ShowStep(const SeriesRow& row, const SeriesProgress& progress) {
+    results_.rows.push_back(row);
+    table_->AddRow(row);
+    comparisons_->AddRow(row);
+    times_->AddRow(row);
+    ShowProgress(progress);
+}
+
+void SeriesWindow::ShowEnd(const SeriesTable& table, bool stopped) {
+    results_ = table;
+    const auto done = static_cast<std::int32_t>(table.rows.size());
+    status_->setText(stopped ? StoppedText(done, stepCount_) : FinishedText(done, Seconds(clock_)));
+    if (!stopped) progress_->setValue(kProgressSteps);
+    SetRunning(false);
+    save_->setEnabled(!table.rows.empty());
+    measure_->setFocus(Qt::OtherFocusReason);
+    emit seriesEnded();
+}
+
+void SeriesWindow::SetRunning(bool running) {
+    settings_->setEnabled(!running);
+    measure_->setEnabled(!running);
+    save_->setEnabled(!running && !results_.rows.empty());
+    cancel_->setEnabled(running);
+    if (running) cancel_->setFocus(Qt::OtherFocusReason);
+}
+
+void SeriesWindow::closeEvent(QCloseEvent* event) {
+    worker_->RequestStop();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include "series.h"
+
+class ComparisonChart;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class ResultsTable;
+class SeriesWorker;
+class SettingsPanel;
+class TimeChart;
+
+// The window "Messreihe: Suchen auf Vorhandensein": the settings in a column
+// on the left with the commands and the progress below them, the table and
+// the two charts on the right. The series runs on the worker's thread; the
+// window only shows what it reports.
+class SeriesWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SeriesWindow(const SeriesSettings& settings, QWidget* parent = nullptr);
+    ~SeriesWindow() override;
+
+    // The complete steps of the last series.
+    const SeriesTable& Results() const { return results_; }
+    // Writes the CSV file and the two pictures; on failure shows why and
+    // keeps everything. True when all three were written.
+    bool SaveTo(const QString& csvPath);
+
+    SettingsPanel* Settings() const { return settings_; }
+    ResultsTable* Table() const { return table_; }
+    ComparisonChart* Comparisons() const { return comparisons_; }
+    TimeChart* Times() const { return times_; }
+    SeriesWorker* Worker() const { return worker_; }
+
+signals:
+    // A series ended, complete or stopped, and the window shows its end.
+    void seriesEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* CommandColumn();
+    QWidget* ResultArea();
+    void Measure();
+    void Cancel();
+    void Save();
+    void ShowProgress(const SeriesProgress& progress);
+    void ShowStep(const SeriesRow& row, const SeriesProgress& progress);
+    void ShowEnd(const SeriesTable& table, bool stopped);
+    void SetRunning(bool running);
+
+    SettingsPanel* settings_;
+    QPushButton* measure_;
+    QPushButton* cancel_;
+    QPushButton* save_;
+    QProgressBar* progress_;
+    QLabel* status_;
+    ResultsTable* table_;
+    ComparisonChart* comparisons_;
+    TimeChart* times_;
+    SeriesWorker* worker_;
+    SeriesTable results_;
+    std::int32_t stepCount_ = 0;
+    QElapsedTimer clock_;
+};

@@ -1,0 +1,36 @@
+#include "SeriesWorker.h"
+
+#include <QMetaObject>
+
+#include "ForwardingObserver.h"
+
+SeriesWorker::SeriesWorker(QObject* parent) : QObject(parent) {}
+
+SeriesWorker::~SeriesWorker() {
+    thread_.request_stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+bool SeriesWorker::Start(const SeriesSettings& settings) {
+    if (running_) return false;
+    if (thread_.joinable()) thread_.join();
+    running_ = true;
+    thread_ = std::jthread([this, settings](std::stop_token stop) {
+        ForwardingObserver observer(this);
+        SeriesTable table = RunSeries(settings, observer, stop);
+        const bool stopped = table.rows.size() < StepDimensions(settings.smallest, settings.largest,
+                                                                settings.steps, settings.spacing)
+                                                     .size();
+        QMetaObject::invokeMethod(
+            this, [this, table = std::move(table), stopped] { Finish(table, stopped); },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void SeriesWorker::RequestStop() { thread_.request_stop(); }
+
+void SeriesWorker::Finish(SeriesTable table, bool stopped) {
+    running_ = false;
+    emit finished(std::move(table), stopped);
+}

@@ -1,0 +1,29 @@
+#include "TimeChart.h"
+
+#include <QXYSeries>
+
+#include "CaseColours.h"
+#include "Utf8Text.h"
+
+TimeChart::TimeChart(QWidget* parent)
+    : SeriesChartView(QStringLiteral("Laufzeit über der Dimension"), parent) {
+    Reset(Spacing::Logarithmic, {true, true, true});
+}
+
+void TimeChart::Reset(Spacing spacing, const std::array<bool, kCaseCount>& cases) {
+    SeriesChartView::Reset(spacing == Spacing::Logarithmic,
+                           QStringLiteral("Laufzeit in µs (Median)"));
+    for (const SearchCase c : kAllCases) {
+        const std::size_t i = CaseIndex(c);
+        measured_[i] = nullptr;
+        if (!cases[i]) continue;
+        measured_[i] = AddMeasured(Utf8Text(CaseName(c)), CaseColour(c));
+    }
+}
+
+void TimeChart::AddRow(const SeriesRow& row) {
+    for (const SearchCase c : kAllCases) {
+        const std::size_t i = CaseIndex(c);
+        if (measured_[i]) AddPoint(measured_[i], row.dimension, row.cases[i].medianMicroseconds);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+#include "SeriesChartView.h"
+#include "series.h"
+
+// The median time of each measured case over the dimension, in microseconds.
+class TimeChart : public SeriesChartView {
+    Q_OBJECT
+
+public:
+    explicit TimeChart(QWidget* parent = nullptr);
+
+    void Reset(Spacing spacing, const std::array<bool, kCaseCount>& cases);
+    void AddRow(const SeriesRow& row);
+
+    QXYSeries* Measured(SearchCase c) const { return measured_[CaseIndex(c)]; }
+
+private:
+    std::array<QXYSeries*, kCaseCount> measured_{};
+};
