@@ -25,19 +25,21 @@ double ExpectedComparisons(SearchCase c, double n) {
 }  // namespace
 
 ComparisonChart::ComparisonChart(QWidget* parent)
-    : SeriesChartView(QStringLiteral("Vergleiche über der Dimension"), parent) {
+    : SeriesChartView(
+          QStringLiteral("Vergleiche (Mittelwert) – gestrichelt erwartet: 1, (N+1)/2, N"), parent) {
     Reset(Spacing::Logarithmic, {true, true, true});
 }
 
 void ComparisonChart::Reset(Spacing spacing, const std::array<bool, kCaseCount>& cases) {
-    SeriesChartView::Reset(spacing == Spacing::Logarithmic,
-                           QStringLiteral("Vergleiche (Mittelwert)"));
+    SeriesChartView::Reset(spacing == Spacing::Logarithmic, QStringLiteral("Vergleiche"),
+                           QStringLiteral("%.0f"));
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
         measured_[i] = expected_[i] = nullptr;
         if (!cases[i]) continue;
         measured_[i] = AddMeasured(Utf8Text(CaseName(c)), CaseColour(c));
         expected_[i] = AddExpected(QString::fromUtf8(kExpectedNames[i]), CaseColour(c));
+        LeaveOutOfLegend(expected_[i]);
     }
 }
 

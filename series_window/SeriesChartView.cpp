@@ -1,10 +1,12 @@
 #include "SeriesChartView.h"
 
 #include <QChart>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <limits>
 
@@ -13,17 +15,16 @@ namespace {
 constexpr int kPictureScale = 2;
 constexpr qreal kMarkerSize = 7;
 
-QAbstractAxis* NewAxis(bool logarithmic, const QString& title) {
+QAbstractAxis* NewAxis(bool logarithmic, const QString& title, const QString& labelFormat) {
     QAbstractAxis* axis = nullptr;
     if (logarithmic) {
         auto* log = new QLogValueAxis;
         log->setBase(10);
-        log->setLabelFormat(QStringLiteral("%g"));
-        log->setMinorTickCount(-1);
+        log->setLabelFormat(labelFormat);
         axis = log;
     } else {
         auto* linear = new QValueAxis;
-        linear->setLabelFormat(QStringLiteral("%.0f"));
+        linear->setLabelFormat(labelFormat);
         axis = linear;
     }
     axis->setTitleText(title);
@@ -63,15 +64,16 @@ QImage SeriesChartView::Picture() const {
     return picture;
 }
 
-void SeriesChartView::Reset(bool logarithmic, const QString& valueTitle) {
+void SeriesChartView::Reset(bool logarithmic, const QString& valueTitle,
+                            const QString& valueFormat) {
     chart()->removeAllSeries();
     for (QAbstractAxis* axis : chart()->axes()) {
         chart()->removeAxis(axis);
         delete axis;
     }
     logarithmic_ = logarithmic;
-    dimensionAxis_ = NewAxis(logarithmic, QStringLiteral("Dimension N"));
-    valueAxis_ = NewAxis(logarithmic, valueTitle);
+    dimensionAxis_ = NewAxis(logarithmic, QStringLiteral("Dimension N"), QStringLiteral("%.0f"));
+    valueAxis_ = NewAxis(logarithmic, valueTitle, valueFormat);
     chart()->addAxis(dimensionAxis_, Qt::AlignBottom);
     chart()->addAxis(valueAxis_, Qt::AlignLeft);
     lowDimension_ = lowValue_ = std::numeric_limits<double>::max();
@@ -79,10 +81,10 @@ void SeriesChartView::Reset(bool logarithmic, const QString& valueTitle) {
 }
 
 QXYSeries* SeriesChartView::AddMeasured(const QString& name, const QColor& colour) {
-    auto* series = new QLineSeries;
+    auto* series = new QScatterSeries;
     series->setName(name);
-    series->setPen(QPen(colour, 2));
-    series->setPointsVisible(true);
+    series->setColor(colour);
+    series->setBorderColor(colour.darker(140));
     series->setMarkerSize(kMarkerSize);
     Attach(series);
     return series;
@@ -91,9 +93,13 @@ QXYSeries* SeriesChartView::AddMeasured(const QString& name, const QColor& colou
 QXYSeries* SeriesChartView::AddExpected(const QString& name, const QColor& colour) {
     auto* series = new QLineSeries;
     series->setName(name);
-    series->setPen(QPen(colour, 1.5, Qt::DashLine));
+    series->setPen(QPen(colour.darker(160), 2, Qt::DashLine));
     Attach(series);
     return series;
+}
+
+void SeriesChartView::LeaveOutOfLegend(QXYSeries* series) {
+    for (QLegendMarker* marker : chart()->legend()->markers(series)) marker->setVisible(false);
 }
 
 void SeriesChartView::Attach(QXYSeries* series) {

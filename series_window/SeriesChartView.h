@@ -23,10 +23,13 @@ public:
     QAbstractAxis* ValueAxis() const { return valueAxis_; }
 
 protected:
-    // Empties the chart and gives it new axes of the given kind.
-    void Reset(bool logarithmic, const QString& valueTitle);
-    // A line joining measured points, each marked, or a dashed line of
-    // expected values.
+    // Empties the chart and gives it new axes of the given kind, the values'
+    // labels in the given printf form.
+    void Reset(bool logarithmic, const QString& valueTitle, const QString& valueFormat);
+    // Keeps a line out of the legend.
+    void LeaveOutOfLegend(QXYSeries* series);
+    // Measured points, each marked, or a dashed line of expected values;
+    // lines added later are drawn over those before.
     QXYSeries* AddMeasured(const QString& name, const QColor& colour);
     QXYSeries* AddExpected(const QString& name, const QColor& colour);
     // Adds a point and widens the axes to show it. A logarithmic axis can show

@@ -53,7 +53,7 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(CommandColumn());
     layout->addWidget(ResultArea(), 1);
-    resize(1280, 820);
+    resize(1400, 900);
 
     connect(measure_, &QPushButton::clicked, this, &SeriesWindow::Measure);
     connect(cancel_, &QPushButton::clicked, this, &SeriesWindow::Cancel);
@@ -99,8 +99,8 @@ QWidget* SeriesWindow::ResultArea() {
     auto* area = new QSplitter(Qt::Vertical);
     area->addWidget(table_);
     area->addWidget(charts);
-    area->setStretchFactor(0, 2);
-    area->setStretchFactor(1, 3);
+    area->setStretchFactor(0, 1);
+    area->setStretchFactor(1, 2);
     return area;
 }
 

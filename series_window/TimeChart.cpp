@@ -6,13 +6,13 @@
 #include "Utf8Text.h"
 
 TimeChart::TimeChart(QWidget* parent)
-    : SeriesChartView(QStringLiteral("Laufzeit über der Dimension"), parent) {
+    : SeriesChartView(QStringLiteral("Laufzeit je Suche (Median)"), parent) {
     Reset(Spacing::Logarithmic, {true, true, true});
 }
 
 void TimeChart::Reset(Spacing spacing, const std::array<bool, kCaseCount>& cases) {
-    SeriesChartView::Reset(spacing == Spacing::Logarithmic,
-                           QStringLiteral("Laufzeit in µs (Median)"));
+    SeriesChartView::Reset(spacing == Spacing::Logarithmic, QStringLiteral("Laufzeit in µs"),
+                           QStringLiteral("%.1f"));
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
         measured_[i] = nullptr;
