@@ -14,8 +14,10 @@ QString PicturePath(const QString& csvPath, const QString& what) {
     return stem + QLatin1Char('-') + what + QStringLiteral(".png");
 }
 
-// Why a file could not be written, as far as its folder tells.
+// Why a file could not be written, as far as its name and folder tell.
 QString Reason(const QString& path) {
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("Unter diesem Namen steht schon ein Ordner.");
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.exists() || !folder.isDir()) {
         return QStringLiteral("Den Ordner „") + QDir::toNativeSeparators(folder.filePath()) +

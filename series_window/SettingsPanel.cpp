@@ -19,6 +19,7 @@ constexpr std::array<Spacing, 2> kSpacings = {Spacing::Even, Spacing::Logarithmi
 // The case boxes' captions with their access keys.
 constexpr std::array<const char*, kCaseCount> kCaseCaptions = {"&bester Fall", "m&ittlerer Fall",
                                                                "s&chlechtester Fall"};
+constexpr std::array<const char*, kCaseCount> kCaseNames = {"best", "average", "worst"};
 
 QLabel* Label(const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text);
@@ -32,24 +33,29 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Einstellungen"), parent),
       fill_(new QComboBox),
       spacing_(new QComboBox) {
+    fill_->setObjectName(QStringLiteral("fill"));
+    spacing_->setObjectName(QStringLiteral("spacing"));
     auto* form = new QFormLayout;
     for (const FillKind fill : kFills) fill_->addItem(Utf8Text(FillName(fill)));
     form->addRow(Label(QStringLiteral("&Füllung:"), fill_), fill_);
-    sameValue_ =
-        AddNumber(form, QStringLiteral("Füll&wert:"), std::numeric_limits<std::int32_t>::min(),
-                  std::numeric_limits<std::int32_t>::max());
-    smallest_ =
-        AddNumber(form, QStringLiteral("&Kleinste Dimension:"), kMinDimension, kMaxDimension);
-    largest_ = AddNumber(form, QStringLiteral("&Größte Dimension:"), kMinDimension, kMaxDimension);
-    steps_ = AddNumber(form, QStringLiteral("An&zahl der Schritte:"), kMinSteps, kMaxSteps);
+    sameValue_ = AddNumber(form, "sameValue", QStringLiteral("Füll&wert:"),
+                           std::numeric_limits<std::int32_t>::min(),
+                           std::numeric_limits<std::int32_t>::max());
+    smallest_ = AddNumber(form, "smallest", QStringLiteral("&Kleinste Dimension:"), kMinDimension,
+                          kMaxDimension);
+    largest_ = AddNumber(form, "largest", QStringLiteral("&Größte Dimension:"), kMinDimension,
+                         kMaxDimension);
+    steps_ =
+        AddNumber(form, "steps", QStringLiteral("An&zahl der Schritte:"), kMinSteps, kMaxSteps);
     for (const Spacing spacing : kSpacings) spacing_->addItem(Utf8Text(SpacingName(spacing)));
     form->addRow(Label(QStringLiteral("Abs&tand:"), spacing_), spacing_);
-    repetitions_ = AddNumber(form, QStringLiteral("Wieder&holungen je Schritt:"), kMinRepetitions,
-                             kMaxRepetitions);
+    repetitions_ = AddNumber(form, "repetitions", QStringLiteral("Wieder&holungen je Schritt:"),
+                             kMinRepetitions, kMaxRepetitions);
 
     auto* caseColumn = new QVBoxLayout;
     for (std::size_t c = 0; c < kCaseCount; ++c) {
         cases_[c] = new QCheckBox(QString::fromUtf8(kCaseCaptions[c]));
+        cases_[c]->setObjectName(QLatin1String(kCaseNames[c]));
         caseColumn->addWidget(cases_[c]);
     }
     auto* caseLabel = new QLabel(QStringLiteral("Fälle:"));
@@ -60,9 +66,10 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     SetSettings(SeriesSettings());
 }
 
-QSpinBox* SettingsPanel::AddNumber(QFormLayout* form, const QString& label, int minimum,
-                                   int maximum) {
+QSpinBox* SettingsPanel::AddNumber(QFormLayout* form, const char* name, const QString& label,
+                                   int minimum, int maximum) {
     auto* box = new QSpinBox;
+    box->setObjectName(QLatin1String(name));
     box->setRange(minimum, maximum);
     box->setGroupSeparatorShown(false);
     box->setAlignment(Qt::AlignRight);

@@ -23,7 +23,8 @@ public:
     void SetSettings(const SeriesSettings& settings);
 
 private:
-    QSpinBox* AddNumber(QFormLayout* form, const QString& label, int minimum, int maximum);
+    QSpinBox* AddNumber(QFormLayout* form, const char* name, const QString& label, int minimum,
+                        int maximum);
     void FollowFill();
 
     QComboBox* fill_;

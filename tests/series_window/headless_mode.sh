@@ -1,0 +1,74 @@
+#!/bin/bash
+# The program without a window, as scripts use it: --help in German with exit
+# code 0, a one-line German refusal on standard error with exit code 2 for each
+# bad option or value, the CSV of a short series on standard output, and exit
+# code 1 when standard output takes nothing. No display is needed for any of it.
+# Usage: headless_mode.sh PROGRAM
+set -u
+PROGRAM="$1"
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+unset DISPLAY WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=none-such
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Runs the program with the given arguments; sets CODE, OUT and ERR.
+run() {
+    "$PROGRAM" "$@" >"$WORK/out" 2>"$WORK/err"
+    CODE=$?
+    OUT=$(cat "$WORK/out")
+    ERR=$(cat "$WORK/err")
+}
+
+run --help
+[ "$CODE" -eq 0 ] || fail "--help ends with exit code $CODE"
+case "$OUT" in
+    "Aufruf: Messreihe [Optionen]"*) ;;
+    *) fail "--help does not begin with the German usage line: ${OUT%%$'\n'*}" ;;
+esac
+for option in --csv --fuellung= --wert= --von= --bis= --schritte= --abstand= --wiederholungen= --faelle= --startwert=; do
+    grep -q -- "$option" "$WORK/out" || fail "--help does not list $option"
+done
+[ -z "$ERR" ] || fail "--help writes to standard error: $ERR"
+
+# Each refusal: the arguments, then the message expected on standard error.
+check_refusal() {
+    expected="${!#}"
+    run "${@:1:$#-1}"
+    [ "$CODE" -eq 2 ] || fail "$* ends with exit code $CODE, not 2"
+    [ "$(wc -l <"$WORK/err")" -eq 1 ] || fail "$*: standard error holds $(wc -l <"$WORK/err") lines, not 1"
+    [ "$ERR" = "$expected" ] || fail "$*: standard error reads '$ERR', not '$expected'"
+    [ -z "$OUT" ] || fail "$*: standard output is not empty"
+}
+check_refusal --csv --tiefe=3 "Messreihe: --tiefe=3: unbekannte Option (Hilfe mit --help)"
+check_refusal --csv --von=9 "Messreihe: Die kleinste Dimension muss zwischen 10 und 999999 liegen, nicht 9."
+check_refusal --csv --wiederholungen=zwei "Messreihe: --wiederholungen: 'zwei' ist kein gültiger Integerwert"
+check_refusal --csv --abstand=quer "Messreihe: --abstand: unbekannter Wert 'quer' (erlaubt: gleichmaessig, logarithmisch)"
+check_refusal --von=100 --bis=50 "Messreihe: Die kleinste Dimension (100) ist größer als die größte (50)."
+
+run --csv --von=10 --bis=1000 --schritte=3 --wiederholungen=4 --startwert=7
+[ "$CODE" -eq 0 ] || fail "a short series ends with exit code $CODE: $ERR"
+[ "$(wc -l <"$WORK/out")" -eq 4 ] || fail "the CSV holds $(wc -l <"$WORK/out") lines, not a header and 3 steps"
+header=$(head -n 1 "$WORK/out")
+[ "$(echo "$header" | tr ';' '\n' | wc -l)" -eq 14 ] || fail "the header has not 14 fields: $header"
+dimensions=$(tail -n +2 "$WORK/out" | cut -d ';' -f 1 | tr '\n' ' ')
+[ "$dimensions" = "10 100 1000 " ] || fail "the steps are '$dimensions', not '10 100 1000 '"
+# The worst case of each step compares all of its positions: "N;N,00;N".
+tail -n +2 "$WORK/out" | while IFS=';' read -r n _ _ _ _ _ _ fewest mean most _; do
+    [ "$fewest;$mean;$most" = "$n;$n,00;$n" ] || echo "worst case at $n: $fewest;$mean;$most"
+done >"$WORK/worst"
+[ -s "$WORK/worst" ] && fail "$(cat "$WORK/worst")"
+# One start value, one series: the counts (fields 1 to 10) agree.
+cut -d ';' -f 1-10 "$WORK/out" >"$WORK/first"
+run --csv --von=10 --bis=1000 --schritte=3 --wiederholungen=4 --startwert=7
+cut -d ';' -f 1-10 "$WORK/out" | cmp -s - "$WORK/first" || fail "one start value gave two different series"
+
+"$PROGRAM" --csv --von=10 --bis=100 --schritte=2 --wiederholungen=1 >/dev/full 2>"$WORK/err"
+code=$?
+[ "$code" -eq 1 ] || fail "a full standard output ends with exit code $code, not 1"
+grep -q "^Messreihe: Die Tabelle konnte nicht auf die Standardausgabe geschrieben werden.$" "$WORK/err" ||
+    fail "a full standard output is not reported: $(cat "$WORK/err")"
+
+[ "$failures" -eq 0 ] && echo "headless mode: all checks passed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLogValueAxis>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QValueAxis>
+#include <QXYSeries>
+#include <ostream>
+#include <stop_token>
+
+#include "ComparisonChart.h"
+#include "ResultsTable.h"
+#include "SettingsPanel.h"
+#include "TimeChart.h"
+#include "message_box_catcher.h"
+#include "quiet_observer.h"
+#include "series_window_fixture.h"
+
+namespace {
+
+// The columns of the table that hold counts, which a series with the same
+// start value reproduces exactly: the dimension and three per case.
+constexpr int kCountColumns = 1 + 3 * static_cast<int>(kCaseCount);
+
+SeriesTable MeasuredByTheCore(const SeriesSettings& settings) {
+    QuietObserver observer;
+    return RunSeries(settings, observer, std::stop_token());
+}
+
+struct ShortSeriesCase {
+    const char* name;
+    Spacing spacing;
+};
+
+void PrintTo(const ShortSeriesCase& c, std::ostream* out) { *out << c.name; }
+
+class ShortSeriesTest : public SeriesWindowFixture,
+                        public testing::WithParamInterface<ShortSeriesCase> {};
+
+TEST_P(ShortSeriesTest, FillsTheTableWithTheCoresFigures) {
+    SeriesSettings settings = ShortSeries();
+    settings.spacing = GetParam().spacing;
+    Open(settings);
+    MeasureToTheEnd();
+    const SeriesTable expected = MeasuredByTheCore(settings);
+    ResultsTable* table = window_->Table();
+    ASSERT_EQ(table->rowCount(), static_cast<int>(expected.rows.size()));
+    ASSERT_EQ(table->columnCount(), 14);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Dimension");
+    EXPECT_EQ(table->horizontalHeaderItem(13)->text(), "ns je Vergleich");
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const std::vector<std::string> cells =
+            RowCells(expected.rows[static_cast<std::size_t>(r)], expected.cases);
+        for (int c = 0; c < kCountColumns; ++c) {
+            EXPECT_EQ(table->item(r, c)->text().toStdString(), cells[static_cast<std::size_t>(c)])
+                << "row " << r << ", column " << c;
+        }
+    }
+    EXPECT_EQ(window_->Results().rows.size(), expected.rows.size());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Fertig: 5 Schritte in \\d+,\\d s gemessen\\.$"))
+                    .match(Status())
+                    .hasMatch())
+        << Status().toStdString();
+    EXPECT_EQ(window_->findChild<QProgressBar*>()->value(), 1000);
+}
+
+TEST_P(ShortSeriesTest, DrawsBothChartsWithAxesOfTheSpacing) {
+    SeriesSettings settings = ShortSeries();
+    settings.spacing = GetParam().spacing;
+    Open(settings);
+    MeasureToTheEnd();
+    const auto& rows = window_->Results().rows;
+    ASSERT_EQ(rows.size(), 5u);
+    const bool logarithmic = settings.spacing == Spacing::Logarithmic;
+    for (SeriesChartView* chart : {static_cast<SeriesChartView*>(window_->Comparisons()),
+                                   static_cast<SeriesChartView*>(window_->Times())}) {
+        EXPECT_EQ(qobject_cast<QLogValueAxis*>(chart->DimensionAxis()) != nullptr, logarithmic);
+        EXPECT_EQ(qobject_cast<QLogValueAxis*>(chart->ValueAxis()) != nullptr, logarithmic);
+        EXPECT_EQ(qobject_cast<QValueAxis*>(chart->ValueAxis()) != nullptr, !logarithmic);
+    }
+    for (const SearchCase c : kAllCases) {
+        QXYSeries* measured = window_->Comparisons()->Measured(c);
+        QXYSeries* expected = window_->Comparisons()->Expected(c);
+        QXYSeries* times = window_->Times()->Measured(c);
+        ASSERT_EQ(measured->count(), 5);
+        ASSERT_EQ(expected->count(), 5);
+        ASSERT_EQ(times->count(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const SeriesRow& row = rows[static_cast<std::size_t>(i)];
+            const double n = row.dimension;
+            EXPECT_EQ(measured->at(i), QPointF(n, row.cases[CaseIndex(c)].meanComparisons));
+            EXPECT_EQ(times->at(i), QPointF(n, row.cases[CaseIndex(c)].medianMicroseconds));
+            const double line = c == SearchCase::Best      ? 1
+                                : c == SearchCase::Average ? (n + 1) / 2
+                                                           : n;
+            EXPECT_EQ(expected->at(i), QPointF(n, line));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spacings, ShortSeriesTest,
+                         testing::Values(ShortSeriesCase{"logarithmic", Spacing::Logarithmic},
+                                         ShortSeriesCase{"even", Spacing::Even}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using SeriesWindowTest = SeriesWindowFixture;
+
+TEST_F(SeriesWindowTest, IsTitledAndStartsReadyToMeasure) {
+    Open(SeriesSettings());
+    EXPECT_EQ(window_->windowTitle(), "Messreihe: Suchen auf Vorhandensein");
+    EXPECT_FALSE(window_->windowIcon().isNull());
+    EXPECT_TRUE(Button("measure")->isEnabled());
+    EXPECT_FALSE(Button("cancel")->isEnabled());
+    EXPECT_FALSE(Button("save")->isEnabled());
+    EXPECT_EQ(Status(), "Bereit: Einstellungen wählen und „Messen“ drücken.");
+    EXPECT_EQ(window_->Settings()->Settings(), SeriesSettings());
+}
+
+TEST_F(SeriesWindowTest, ColumnsFollowTheChosenCases) {
+    SeriesSettings settings = ShortSeries();
+    settings.cases = {false, true, false};
+    Open(settings);
+    MeasureToTheEnd();
+    ASSERT_EQ(window_->Table()->columnCount(), 6);
+    EXPECT_EQ(window_->Table()->horizontalHeaderItem(1)->text(),
+              "Vergleiche mittlerer Fall\n(Minimum)");
+    EXPECT_EQ(window_->Comparisons()->Measured(SearchCase::Best), nullptr);
+    EXPECT_EQ(window_->Times()->Measured(SearchCase::Worst), nullptr);
+    EXPECT_EQ(window_->Comparisons()->Measured(SearchCase::Average)->count(), 5);
+}
+
+// While a series runs, its settings and "Messen" are closed; "Abbrechen" ends
+// it after the steps measured so far, which stay in the table and charts.
+TEST_F(SeriesWindowTest, CancelKeepsTheCompleteSteps) {
+    SeriesSettings settings;
+    settings.steps = 200;
+    settings.repetitions = 1000;
+    settings.seed = 2;
+    Open(settings);
+    QSignalSpy steps(window_->Worker(), &SeriesWorker::stepMeasured);
+    QSignalSpy ended(window_.get(), &SeriesWindow::seriesEnded);
+    Button("measure")->click();
+    ASSERT_TRUE(steps.wait(kPatienceMilliseconds)) << "no step was measured";
+    EXPECT_FALSE(window_->Settings()->isEnabled());
+    EXPECT_FALSE(Button("measure")->isEnabled());
+    EXPECT_TRUE(Button("cancel")->isEnabled());
+    EXPECT_FALSE(Button("save")->isEnabled());
+    EXPECT_FALSE(window_->Worker()->Start(settings)) << "a second series started";
+    Button("cancel")->click();
+    ASSERT_TRUE(ended.wait(kPatienceMilliseconds)) << "the series did not stop";
+
+    const auto& rows = window_->Results().rows;
+    ASSERT_GE(rows.size(), 1u);
+    ASSERT_LT(rows.size(), 200u);
+    EXPECT_EQ(window_->Table()->rowCount(), static_cast<int>(rows.size()));
+    EXPECT_EQ(window_->Comparisons()->Measured(SearchCase::Worst)->count(),
+              static_cast<int>(rows.size()));
+    for (const SeriesRow& row : rows) {
+        EXPECT_EQ(row.cases[CaseIndex(SearchCase::Worst)].fewestComparisons, row.dimension);
+        EXPECT_EQ(row.cases[CaseIndex(SearchCase::Best)].mostComparisons, 1);
+    }
+    // Rounding merges a few of the 200 steps at the small end of the range.
+    const std::size_t stepCount = StepDimensions(10, 999'999, 200, Spacing::Logarithmic).size();
+    EXPECT_EQ(Status(), QStringLiteral("Abgebrochen: ") + QString::number(rows.size()) +
+                            QStringLiteral(" von ") + QString::number(stepCount) +
+                            QStringLiteral(" Schritten gemessen."));
+    EXPECT_TRUE(window_->Settings()->isEnabled());
+    EXPECT_TRUE(Button("measure")->isEnabled());
+    EXPECT_FALSE(Button("cancel")->isEnabled());
+    EXPECT_TRUE(Button("save")->isEnabled());
+}
+
+// A new series starts on an empty table.
+TEST_F(SeriesWindowTest, ASecondSeriesReplacesTheFirst) {
+    Open(ShortSeries());
+    MeasureToTheEnd();
+    SeriesSettings fewer = ShortSeries();
+    fewer.steps = 3;
+    window_->Settings()->SetSettings(fewer);
+    MeasureToTheEnd();
+    EXPECT_EQ(window_->Table()->rowCount(), 3);
+    EXPECT_EQ(window_->Results().rows.size(), 3u);
+    EXPECT_EQ(window_->Times()->Measured(SearchCase::Best)->count(), 3);
+}
+
+TEST_F(SeriesWindowTest, SettingsThatMakeNoSeriesAreRefusedWithTheirReason) {
+    SeriesSettings settings = ShortSeries();
+    settings.smallest = 5000;
+    settings.largest = 100;
+    Open(settings);
+    MessageBoxCatcher catcher;
+    QSignalSpy steps(window_->Worker(), &SeriesWorker::stepMeasured);
+    Button("measure")->click();
+    ASSERT_EQ(catcher.boxes().size(), 1u);
+    EXPECT_EQ(catcher.boxes()[0].title, "Messreihe: Suchen auf Vorhandensein");
+    EXPECT_EQ(catcher.boxes()[0].text,
+              "Die kleinste Dimension (5000) ist größer als die größte (100).");
+    EXPECT_FALSE(window_->Worker()->IsRunning());
+    EXPECT_TRUE(Button("measure")->isEnabled());
+    EXPECT_EQ(steps.count(), 0);
+}
+
+// Closing the window stops its series, and the window can then go, its
+// worker's thread with it.
+TEST_F(SeriesWindowTest, ClosingDuringASeriesStopsIt) {
+    SeriesSettings settings;
+    settings.repetitions = 1000;
+    Open(settings);
+    QSignalSpy steps(window_->Worker(), &SeriesWorker::stepMeasured);
+    QSignalSpy ended(window_.get(), &SeriesWindow::seriesEnded);
+    Button("measure")->click();
+    ASSERT_TRUE(steps.wait(kPatienceMilliseconds));
+    window_->close();
+    ASSERT_TRUE(ended.wait(kPatienceMilliseconds)) << "closing did not stop the series";
+    EXPECT_LT(window_->Results().rows.size(), 25u);
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Abgebrochen: "))) << Status().toStdString();
+    window_.reset();
+}
+
+// The buttons and every setting have access keys, no two alike.
+TEST_F(SeriesWindowTest, AccessKeysAreUnique) {
+    Open(SeriesSettings());
+    QStringList keys;
+    for (auto* label : window_->findChildren<QLabel*>()) {
+        if (label->buddy()) keys << label->text().section('&', 1).left(1).toLower();
+    }
+    for (auto* button : window_->findChildren<QAbstractButton*>()) {
+        if (button->text().contains('&')) keys << button->text().section('&', 1).left(1).toLower();
+    }
+    EXPECT_EQ(keys.size(), 13);
+    keys.removeDuplicates();
+    EXPECT_EQ(keys.size(), 13) << keys.join(' ').toStdString();
+}
+
+}  // namespace
