@@ -16,6 +16,22 @@ set(SUCHEN_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_APP_ID}.svg)
 set(SUCHEN_METAINFO ${SUCHEN_PACKAGING_DIR}/${SUCHEN_APP_ID}.metainfo.xml)
 file(MAKE_DIRECTORY ${SUCHEN_PACKAGING_DIR})
 
+# The measurement series, the second program of the package, with a desktop
+# entry and icons of its own; the metadata lists it as a second launchable.
+set(SUCHEN_SERIES_ID ${SUCHEN_APP_ID}.messreihe)
+set(SUCHEN_SERIES_DESKTOP_ENTRY ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_SERIES_ID}.desktop)
+set(SUCHEN_SERIES_ICON_PNG ${SUCHEN_PACKAGING_DIR}/${SUCHEN_SERIES_ID}.png)
+set(SUCHEN_SERIES_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_SERIES_ID}.svg)
+add_executable(write_series_icon ${CMAKE_CURRENT_LIST_DIR}/write_series_icon.cpp)
+set_target_properties(write_series_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUCHEN_PACKAGING_DIR})
+target_link_libraries(write_series_icon PRIVATE series_window)
+add_custom_command(OUTPUT ${SUCHEN_SERIES_ICON_PNG}
+  COMMAND write_series_icon ${SUCHEN_SERIES_ICON_PNG}
+  DEPENDS write_series_icon
+  COMMENT "Writing the series' 32 x 32 icon"
+  VERBATIM)
+add_custom_target(series_icon ALL DEPENDS ${SUCHEN_SERIES_ICON_PNG})
+
 # The 32 x 32 theme icon is the window's icon, written by the program's own
 # drawing code.
 add_executable(write_icon ${CMAKE_CURRENT_LIST_DIR}/write_icon.cpp)
@@ -47,6 +63,10 @@ install(FILES ${SUCHEN_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/appli
 install(FILES ${SUCHEN_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 install(FILES ${SUCHEN_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${SUCHEN_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(TARGETS Messreihe)
+install(FILES ${SUCHEN_SERIES_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${SUCHEN_SERIES_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+install(FILES ${SUCHEN_SERIES_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME suchen-auf-vorhandensein)
@@ -61,13 +81,17 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "random numbers, an ascending or a descending run, or one repeated value,"
   "chooses a number and tests it: the window answers JA or NEIN and shows"
   "the number of comparisons and the start, end and elapsed clock times."
-  "All texts of the program are German.")
+  "Its second program, Messreihe, measures the best, average and worst case"
+  "over many dimensions at once and draws comparisons and run times in two"
+  "charts; it saves the table as CSV and the charts as PNG."
+  "All texts of the programs are German.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER
   "Suchen auf Vorhandensein team <team@suchen.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The libraries come from dpkg-shlibdeps; Qt's platform plugins are loaded at
-# run time, so no library link names their package.
+# The libraries, Qt Charts' among them, come from dpkg-shlibdeps; Qt's
+# platform plugins are loaded at run time, so no library link names their
+# package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 include(CPack)

@@ -21,9 +21,13 @@ ROOT="$WORK/root"
 USR="$ROOT/usr"
 
 cat >"$WORK/expected" <<EOF
+usr/bin/Messreihe
 usr/bin/Suchen
 usr/share/applications/$APP_ID.desktop
+usr/share/applications/$APP_ID.messreihe.desktop
+usr/share/icons/hicolor/32x32/apps/$APP_ID.messreihe.png
 usr/share/icons/hicolor/32x32/apps/$APP_ID.png
+usr/share/icons/hicolor/scalable/apps/$APP_ID.messreihe.svg
 usr/share/icons/hicolor/scalable/apps/$APP_ID.svg
 usr/share/metainfo/$APP_ID.metainfo.xml
 EOF
@@ -54,6 +58,22 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "$USR/bin/$exec_line" ] || fail "Exec=$exec_line names no installed program"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = "$APP_ID" ] || fail "Icon=$icon does not name the installed icons ($APP_ID)"
+
+# The measurement series: its program, found by its own desktop entry, and
+# its own icons.
+series_desktop="$USR/share/applications/$APP_ID.messreihe.desktop"
+series_exec=$(sed -n 's/^Exec=//p' "$series_desktop")
+[ "$series_exec" = Messreihe ] && [ -x "$USR/bin/$series_exec" ] ||
+    fail "the series' Exec=$series_exec names no installed program Messreihe"
+file -b "$USR/bin/Messreihe" | grep -q '^ELF ' || fail "Messreihe is no ELF file"
+series_icon=$(sed -n 's/^Icon=//p' "$series_desktop")
+[ "$series_icon" = "$APP_ID.messreihe" ] || fail "the series' Icon=$series_icon is not $APP_ID.messreihe"
+case "$(file -b "$USR/share/icons/hicolor/32x32/apps/$APP_ID.messreihe.png")" in
+    "PNG image data, 32 x 32, 8-bit/color RGBA"*) ;;
+    *) fail "the series' 32x32 icon is not a 32 x 32 PNG with transparency" ;;
+esac
+grep -q "<launchable type=\"desktop-id\">$APP_ID.messreihe.desktop</launchable>" \
+    "$USR/share/metainfo/$APP_ID.metainfo.xml" || fail "the metadata does not list the series as a launchable"
 
 appstreamcli validate-tree --no-net --strict "$USR" || fail "the installed metadata does not validate with its desktop entry"
 
