@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 #include "silent_listing.h"
 #include "statistics.h"
@@ -49,10 +48,6 @@ std::int32_t SearchedValue(SearchCase c, std::int32_t n, std::uint32_t& position
             return absent;
     }
     return absent;
-}
-
-std::int64_t Sum(const std::vector<std::int64_t>& values) {
-    return std::accumulate(values.begin(), values.end(), std::int64_t{0});
 }
 
 std::uint32_t StartSeed(const SeriesSettings& settings) {
@@ -134,8 +129,8 @@ void SeriesMeasurement::AddWork(std::int32_t n) {
 SeriesRow SeriesMeasurement::Summarise(std::int32_t n) {
     SeriesRow row;
     row.dimension = n;
-    std::int64_t nanoseconds = 0;
-    std::int64_t comparisons = 0;
+    double nanoseconds = 0;
+    double comparisons = 0;
     for (const SearchCase c : kAllCases) {
         if (!settings_.cases[CaseIndex(c)]) continue;
         CaseSamples& s = samples_[CaseIndex(c)];
@@ -143,11 +138,11 @@ SeriesRow SeriesMeasurement::Summarise(std::int32_t n) {
         figures.fewestComparisons = Minimum(s.comparisons);
         figures.meanComparisons = Mean(s.comparisons);
         figures.mostComparisons = Maximum(s.comparisons);
-        comparisons += Sum(s.comparisons);
-        nanoseconds += Sum(s.nanoseconds);
-        figures.medianMicroseconds = Median(s.nanoseconds) / 1000;
+        const double median = Median(s.nanoseconds);
+        figures.medianMicroseconds = median / 1000;
+        nanoseconds += median;
+        comparisons += figures.meanComparisons;
     }
-    row.nanosecondsPerComparison =
-        static_cast<double>(nanoseconds) / static_cast<double>(comparisons);
+    row.nanosecondsPerComparison = nanoseconds / comparisons;
     return row;
 }

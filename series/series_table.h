@@ -15,7 +15,9 @@ struct CaseFigures {
 };
 
 // One complete step: its dimension, the figures of each measured case, and
-// the time of all its scans divided by all their comparisons.
+// the time per comparison: the sum of the measured cases' median times over
+// the sum of their mean comparisons, so that a scan slowed by something else
+// weighs no more than in the medians.
 struct SeriesRow {
     std::int32_t dimension = 0;
     std::array<CaseFigures, kCaseCount> cases{};

@@ -85,7 +85,7 @@ QWidget* SeriesWindow::CommandColumn() {
     layout->addWidget(progress_);
     status_->setWordWrap(true);
     status_->setObjectName(QStringLiteral("status"));
-    status_->setAccessibleName(QStringLiteral("Stand der Messung"));
+    status_->setAccessibleDescription(QStringLiteral("Stand der Messung"));
     layout->addWidget(status_);
     layout->addStretch(1);
     column->setFixedWidth(330);

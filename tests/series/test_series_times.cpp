@@ -49,18 +49,35 @@ TEST_P(SeriesTimes, TakesTheMedianOfTheScansAndTheTimePerComparison) {
     EXPECT_DOUBLE_EQ(table.rows[0].nanosecondsPerComparison, c.nanosecondsPerComparison);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Durations, SeriesTimes,
-    testing::Values(TimeCase{"one_scan", {2500}, 2.5, 2.5},
-                    TimeCase{"odd_count", {5000, 1000, 3000, 2000, 4000}, 3.0, 3.0},
-                    TimeCase{"even_count", {1000, 4000, 2000, 3000}, 2.5, 2.5},
-                    TimeCase{"outlier", {1000, 1000, 1000, 97'000}, 1.0, 25.0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Durations, SeriesTimes,
+                         testing::Values(TimeCase{"one_scan", {2500}, 2.5, 2.5},
+                                         TimeCase{
+                                             "odd_count", {5000, 1000, 3000, 2000, 4000}, 3.0, 3.0},
+                                         TimeCase{"even_count", {1000, 4000, 2000, 3000}, 2.5, 2.5},
+                                         TimeCase{"outlier", {1000, 1000, 1000, 97'000}, 1.0, 1.0}),
+                         [](const auto& info) { return info.param.name; });
+
+class SeriesScanTimes : public WorkbenchFixture {};
+
+// Over several cases the time per comparison weighs each case by its median
+// and its mean count: the best case's scan of one position adds its time but
+// hardly any comparisons.
+TEST_F(SeriesScanTimes, TimePerComparisonSumsTheCasesMedians) {
+    SeriesSettings settings = WorstCaseAtThousand(3);
+    settings.cases = {true, false, true};
+    // Repetition by repetition: the best case, then the worst.
+    const ScriptedScanClock clock({400, 3000, 500, 2000, 600, 4000});
+    QuietObserver observer;
+    const SeriesTable table = RunSeries(settings, observer, std::stop_token(), clock);
+    ASSERT_EQ(table.rows.size(), 1u);
+    const SeriesRow& row = table.rows[0];
+    EXPECT_DOUBLE_EQ(row.cases[CaseIndex(SearchCase::Best)].medianMicroseconds, 0.5);
+    EXPECT_DOUBLE_EQ(row.cases[CaseIndex(SearchCase::Worst)].medianMicroseconds, 3.0);
+    EXPECT_DOUBLE_EQ(row.nanosecondsPerComparison, (500.0 + 3000.0) / (1 + 1000));
+}
 
 // Each scan is timed on its own: what the series does between scans (the
 // fill, the statistics) falls between the pairs of readings.
-class SeriesScanTimes : public WorkbenchFixture {};
-
 TEST_F(SeriesScanTimes, ReportsTheDurationOfEveryScan) {
     const ScriptedScanClock clock({700, 900, 1100});
     RecordingObserver observer;

@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+"""Reads the finished series of the running Messreihe program through its
+accessibility tree, as assistive technology would: waits for the status line
+to report the end, reads every cell of the table "Messwerte", and checks the
+counts against the CSV that the program wrote without a window for the same
+settings and start value: the same steps, the same comparison counts, the
+worst case N and the best case 1 at every step, the times as positive
+numbers with a decimal comma.
+
+Run by series_e2e.sh, which provides the buses, the desktop and the program;
+the shared helpers come from accessibility_e2e.py."""
+
+import os
+import re
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from accessibility_e2e import Failure, check, find_one, ok, step, wait_for  # noqa: E402
+
+WINDOW_TITLE = "Messreihe: Suchen auf Vorhandensein"
+FINISHED = re.compile(r"^Fertig: (\d+) Schritte in \d+,\d s gemessen\.$")
+GERMAN_NUMBER = re.compile(r"^\d+,\d+$")
+COUNT_COLUMNS = 10
+
+
+def find_frame():
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def probe():
+        for application in desktop:
+            if application is None:
+                continue
+            for index in range(application.childCount):
+                top = application.getChildAtIndex(index)
+                if top is not None and top.name == WINDOW_TITLE:
+                    return top
+        return None
+
+    return wait_for(f"a window titled {WINDOW_TITLE!r}", probe)
+
+
+def finished_status(frame):
+    def probe():
+        for label in find_labels(frame):
+            if FINISHED.match(label.name):
+                return label
+        return None
+
+    return wait_for("the status line to report the finished series", probe, timeout=60)
+
+
+def find_labels(frame):
+    pending = [frame]
+    while pending:
+        node = pending.pop()
+        for index in range(node.childCount):
+            child = node.getChildAtIndex(index)
+            if child is None:
+                continue
+            if child.getRole() == pyatspi.ROLE_LABEL:
+                yield child
+            pending.append(child)
+
+
+def table_cells(table):
+    cells = table.queryTable()
+    rows = []
+    for row in range(cells.nRows):
+        line = []
+        for column in range(cells.nColumns):
+            cell = cells.getAccessibleAt(row, column)
+            check(cell is not None, f"the table gives no cell at {row}, {column}")
+            line.append(cell.name)
+        rows.append(line)
+    return rows
+
+
+def expected_rows(path):
+    with open(path, encoding="utf-8") as csv:
+        lines = csv.read().splitlines()
+    check(len(lines) >= 2, f"the program's CSV holds {len(lines)} lines")
+    return [line.split(";") for line in lines[1:]]
+
+
+def main():
+    expected = expected_rows(sys.argv[1])
+    step(f"find the window {WINDOW_TITLE!r}")
+    frame = find_frame()
+    step("wait for the series that Alt+M started")
+    status = finished_status(frame)
+    steps = int(FINISHED.match(status.name).group(1))
+    check(steps == len(expected), f"the status reports {steps} steps, the CSV {len(expected)}")
+    ok(f"status {status.name!r}")
+
+    step("read the table 'Messwerte'")
+    table = find_one(frame, pyatspi.ROLE_TABLE, "Messwerte")
+    rows = table_cells(table)
+    check(len(rows) == len(expected), f"the table shows {len(rows)} rows, not {len(expected)}")
+    for shown, wanted in zip(rows, expected):
+        check(len(shown) == len(wanted), f"a row shows {len(shown)} cells, not {len(wanted)}")
+        check(
+            shown[:COUNT_COLUMNS] == wanted[:COUNT_COLUMNS],
+            f"the counts read {shown[:COUNT_COLUMNS]}, the CSV gives {wanted[:COUNT_COLUMNS]}",
+        )
+        n = shown[0]
+        check(shown[1:4] == ["1", "1,00", "1"], f"the best case at {n} reads {shown[1:4]}")
+        check(shown[7:10] == [n, f"{n},00", n], f"the worst case at {n} reads {shown[7:10]}")
+        for time in shown[COUNT_COLUMNS:]:
+            check(GERMAN_NUMBER.match(time), f"a time at {n} reads {time!r}")
+            check(float(time.replace(",", ".")) > 0, f"a time at {n} is {time}")
+        ok(f"dimension {n}: {' | '.join(shown)}")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr, flush=True)
+        sys.exit(1)
+    except GLib.Error as error:
+        print(f"FAIL: the accessibility bus reported {error}", file=sys.stderr, flush=True)
+        sys.exit(1)
