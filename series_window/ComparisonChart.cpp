@@ -43,12 +43,19 @@ void ComparisonChart::Reset(Spacing spacing, const std::array<bool, kCaseCount>&
     }
 }
 
-void ComparisonChart::AddRow(const SeriesRow& row) {
-    const double n = row.dimension;
+void ComparisonChart::AddRows(std::span<const SeriesRow> rows) {
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
         if (!measured_[i]) continue;
-        AddPoint(measured_[i], n, row.cases[i].meanComparisons);
-        AddPoint(expected_[i], n, ExpectedComparisons(c, n));
+        QList<QPointF> measured;
+        QList<QPointF> expected;
+        for (const SeriesRow& row : rows) {
+            const double n = row.dimension;
+            measured.append({n, row.cases[i].meanComparisons});
+            expected.append({n, ExpectedComparisons(c, n)});
+        }
+        AddPoints(measured_[i], std::move(measured));
+        AddPoints(expected_[i], std::move(expected));
     }
+    ShowAllPoints();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "SeriesChartView.h"
 #include "series.h"
@@ -15,7 +16,8 @@ public:
     explicit ComparisonChart(QWidget* parent = nullptr);
 
     void Reset(Spacing spacing, const std::array<bool, kCaseCount>& cases);
-    void AddRow(const SeriesRow& row);
+    // Adds the points of complete steps, in increasing dimension.
+    void AddRows(std::span<const SeriesRow> rows);
 
     // The measured line of a case, or none when the case is not measured.
     QXYSeries* Measured(SearchCase c) const { return measured_[CaseIndex(c)]; }

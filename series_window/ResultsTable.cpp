@@ -20,7 +20,6 @@ ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     verticalHeader()->setVisible(false);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setAccessibleName(QStringLiteral("Messwerte"));
     Reset(cases_);
 }
@@ -33,16 +32,20 @@ void ResultsTable::Reset(const std::array<bool, kCaseCount>& cases) {
     QStringList labels;
     for (const std::string& header : headers) labels << HeaderText(header);
     setHorizontalHeaderLabels(labels);
+    resizeColumnsToContents();
 }
 
-void ResultsTable::AddRow(const SeriesRow& row) {
-    const int r = rowCount();
-    insertRow(r);
-    const std::vector<std::string> cells = RowCells(row, cases_);
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-        auto* item = new QTableWidgetItem(Utf8Text(cells[c]));
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setItem(r, static_cast<int>(c), item);
+void ResultsTable::AddRows(std::span<const SeriesRow> rows) {
+    for (const SeriesRow& row : rows) {
+        const int r = rowCount();
+        insertRow(r);
+        const std::vector<std::string> cells = RowCells(row, cases_);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(Utf8Text(cells[c]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            setItem(r, static_cast<int>(c), item);
+        }
     }
+    resizeColumnsToContents();
     scrollToBottom();
 }

@@ -2,6 +2,7 @@
 
 #include <QTableWidget>
 #include <array>
+#include <span>
 
 #include "series.h"
 
@@ -14,7 +15,8 @@ public:
     explicit ResultsTable(QWidget* parent = nullptr);
 
     void Reset(const std::array<bool, kCaseCount>& cases);
-    void AddRow(const SeriesRow& row);
+    // Adds one line per complete step.
+    void AddRows(std::span<const SeriesRow> rows);
 
 private:
     std::array<bool, kCaseCount> cases_ = {true, true, true};

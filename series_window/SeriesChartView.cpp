@@ -108,16 +108,19 @@ void SeriesChartView::Attach(QXYSeries* series) {
     series->attachAxis(valueAxis_);
 }
 
-void SeriesChartView::AddPoint(QXYSeries* series, double dimension, double value) {
-    if (logarithmic_ && value <= 0) return;
-    series->append(dimension, value);
-    Widen(dimensionAxis_, lowDimension_, highDimension_, dimension);
-    Widen(valueAxis_, lowValue_, highValue_, value);
+void SeriesChartView::AddPoints(QXYSeries* series, QList<QPointF> points) {
+    if (logarithmic_) points.removeIf([](const QPointF& p) { return p.y() <= 0; });
+    for (const QPointF& p : points) {
+        lowDimension_ = std::min(lowDimension_, p.x());
+        highDimension_ = std::max(highDimension_, p.x());
+        lowValue_ = std::min(lowValue_, p.y());
+        highValue_ = std::max(highValue_, p.y());
+    }
+    series->append(points);
 }
 
-void SeriesChartView::Widen(QAbstractAxis* axis, double& low, double& high, double value) {
-    if (value >= low && value <= high) return;
-    low = std::min(low, value);
-    high = std::max(high, value);
-    SetRange(axis, logarithmic_, low, high);
+void SeriesChartView::ShowAllPoints() {
+    if (highDimension_ <= 0) return;
+    SetRange(dimensionAxis_, logarithmic_, lowDimension_, highDimension_);
+    SetRange(valueAxis_, logarithmic_, lowValue_, highValue_);
 }

@@ -3,6 +3,8 @@
 #include <QChartView>
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPointF>
 
 class QAbstractAxis;
 class QXYSeries;
@@ -32,13 +34,15 @@ protected:
     // lines added later are drawn over those before.
     QXYSeries* AddMeasured(const QString& name, const QColor& colour);
     QXYSeries* AddExpected(const QString& name, const QColor& colour);
-    // Adds a point and widens the axes to show it. A logarithmic axis can show
-    // no value of 0 or less; such a point is left out.
-    void AddPoint(QXYSeries* series, double dimension, double value);
+    // Adds points to a line at once, as one change of the chart. A
+    // logarithmic axis can show no value of 0 or less; such a point is left
+    // out.
+    void AddPoints(QXYSeries* series, QList<QPointF> points);
+    // Widens the axes to show every point added so far.
+    void ShowAllPoints();
 
 private:
     void Attach(QXYSeries* series);
-    void Widen(QAbstractAxis* axis, double& low, double& high, double value);
 
     QAbstractAxis* dimensionAxis_ = nullptr;
     QAbstractAxis* valueAxis_ = nullptr;

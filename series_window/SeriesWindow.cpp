@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ComparisonChart.h"
@@ -23,6 +24,9 @@
 namespace {
 
 constexpr int kProgressSteps = 1000;
+// How often the window shows what the series reported meanwhile: each showing
+// repaints the table and both charts, so the reports are gathered between.
+constexpr int kRefreshMilliseconds = 40;
 const QString kTitle = QStringLiteral("Messreihe: Suchen auf Vorhandensein");
 
 QPushButton* Button(const QString& caption, const char* name) {
@@ -46,7 +50,8 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
       table_(new ResultsTable),
       comparisons_(new ComparisonChart),
       times_(new TimeChart),
-      worker_(new SeriesWorker(this)) {
+      worker_(new SeriesWorker(this)),
+      refresh_(new QTimer(this)) {
     setWindowTitle(kTitle);
     setWindowIcon(QPixmap::fromImage(SeriesIcon()));
     settings_->SetSettings(settings);
@@ -58,9 +63,11 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
     connect(measure_, &QPushButton::clicked, this, &SeriesWindow::Measure);
     connect(cancel_, &QPushButton::clicked, this, &SeriesWindow::Cancel);
     connect(save_, &QPushButton::clicked, this, &SeriesWindow::Save);
-    connect(worker_, &SeriesWorker::progressed, this, &SeriesWindow::ShowProgress);
-    connect(worker_, &SeriesWorker::stepMeasured, this, &SeriesWindow::ShowStep);
+    connect(worker_, &SeriesWorker::progressed, this, &SeriesWindow::KeepProgress);
+    connect(worker_, &SeriesWorker::stepMeasured, this, &SeriesWindow::KeepStep);
     connect(worker_, &SeriesWorker::finished, this, &SeriesWindow::ShowEnd);
+    refresh_->setInterval(kRefreshMilliseconds);
+    connect(refresh_, &QTimer::timeout, this, &SeriesWindow::ShowReports);
     SetRunning(false);
     save_->setEnabled(false);
     measure_->setFocus(Qt::OtherFocusReason);
@@ -114,13 +121,16 @@ void SeriesWindow::Measure() {
     table_->Reset(settings.cases);
     comparisons_->Reset(settings.spacing, settings.cases);
     times_->Reset(settings.spacing, settings.cases);
-    progress_->setValue(0);
     stepCount_ = static_cast<std::int32_t>(
         StepDimensions(settings.smallest, settings.largest, settings.steps, settings.spacing)
             .size());
-    ShowProgress({0, stepCount_, 0});
+    shownRows_ = 0;
+    progress_->setValue(0);
+    latest_ = {0, stepCount_, 0};
     clock_.start();
+    ShowReports();
     worker_->Start(settings);
+    refresh_->start();
     SetRunning(true);
 }
 
@@ -145,21 +155,29 @@ bool SeriesWindow::SaveTo(const QString& csvPath) {
     return true;
 }
 
-void SeriesWindow::ShowProgress(const SeriesProgress& progress) {
-    progress_->setValue(static_cast<int>(progress.fractionDone * kProgressSteps));
-    status_->setText(RunningText(progress, Seconds(clock_)));
+void SeriesWindow::KeepProgress(const SeriesProgress& progress) { latest_ = progress; }
+
+void SeriesWindow::KeepStep(const SeriesRow& row, const SeriesProgress& progress) {
+    results_.rows.push_back(row);
+    latest_ = progress;
 }
 
-void SeriesWindow::ShowStep(const SeriesRow& row, const SeriesProgress& progress) {
-    results_.rows.push_back(row);
-    table_->AddRow(row);
-    comparisons_->AddRow(row);
-    times_->AddRow(row);
-    ShowProgress(progress);
+void SeriesWindow::ShowReports() {
+    if (shownRows_ < results_.rows.size()) {
+        const auto fresh = std::span<const SeriesRow>(results_.rows).subspan(shownRows_);
+        table_->AddRows(fresh);
+        comparisons_->AddRows(fresh);
+        times_->AddRows(fresh);
+        shownRows_ = results_.rows.size();
+    }
+    progress_->setValue(static_cast<int>(latest_.fractionDone * kProgressSteps));
+    status_->setText(RunningText(latest_, Seconds(clock_)));
 }
 
 void SeriesWindow::ShowEnd(const SeriesTable& table, bool stopped) {
+    refresh_->stop();
     results_ = table;
+    ShowReports();
     const auto done = static_cast<std::int32_t>(table.rows.size());
     status_->setText(stopped ? StoppedText(done, stepCount_) : FinishedText(done, Seconds(clock_)));
     if (!stopped) progress_->setValue(kProgressSteps);

@@ -12,6 +12,7 @@ class QPushButton;
 class ResultsTable;
 class SeriesWorker;
 class SettingsPanel;
+class QTimer;
 class TimeChart;
 
 // The window "Messreihe: Suchen auf Vorhandensein": the settings in a column
@@ -50,8 +51,11 @@ private:
     void Measure();
     void Cancel();
     void Save();
-    void ShowProgress(const SeriesProgress& progress);
-    void ShowStep(const SeriesRow& row, const SeriesProgress& progress);
+    // Keep what the worker reports, for the next showing.
+    void KeepProgress(const SeriesProgress& progress);
+    void KeepStep(const SeriesRow& row, const SeriesProgress& progress);
+    // Shows the steps kept since the last showing and the latest progress.
+    void ShowReports();
     void ShowEnd(const SeriesTable& table, bool stopped);
     void SetRunning(bool running);
 
@@ -65,7 +69,10 @@ private:
     ComparisonChart* comparisons_;
     TimeChart* times_;
     SeriesWorker* worker_;
+    QTimer* refresh_;
     SeriesTable results_;
+    std::size_t shownRows_ = 0;
+    SeriesProgress latest_;
     std::int32_t stepCount_ = 0;
     QElapsedTimer clock_;
 };

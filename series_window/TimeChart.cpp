@@ -21,9 +21,14 @@ void TimeChart::Reset(Spacing spacing, const std::array<bool, kCaseCount>& cases
     }
 }
 
-void TimeChart::AddRow(const SeriesRow& row) {
+void TimeChart::AddRows(std::span<const SeriesRow> rows) {
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
-        if (measured_[i]) AddPoint(measured_[i], row.dimension, row.cases[i].medianMicroseconds);
+        if (!measured_[i]) continue;
+        QList<QPointF> points;
+        for (const SeriesRow& row : rows)
+            points.append({static_cast<double>(row.dimension), row.cases[i].medianMicroseconds});
+        AddPoints(measured_[i], std::move(points));
     }
+    ShowAllPoints();
 }

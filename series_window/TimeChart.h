@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "SeriesChartView.h"
 #include "series.h"
@@ -13,7 +14,8 @@ public:
     explicit TimeChart(QWidget* parent = nullptr);
 
     void Reset(Spacing spacing, const std::array<bool, kCaseCount>& cases);
-    void AddRow(const SeriesRow& row);
+    // Adds the points of complete steps, in increasing dimension.
+    void AddRows(std::span<const SeriesRow> rows);
 
     QXYSeries* Measured(SearchCase c) const { return measured_[CaseIndex(c)]; }
 

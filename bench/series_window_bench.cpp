@@ -1,0 +1,139 @@
+// The series window while a series runs, on Qt's offscreen platform: the
+// longest gap between two handled events of the interface thread (a timer
+// that asks to run every millisecond, and stamps each run), beside the same
+// gap while the window is idle in the same run; and how long "Abbrechen"
+// takes until the window shows the stopped series.
+// Runs as: QT_QPA_PLATFORM=offscreen ./series_window_bench
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+
+#include "SeriesWindow.h"
+#include "SeriesWorker.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Stamps every run of a one-millisecond timer and keeps the longest gap.
+class GapRecorder {
+public:
+    GapRecorder() : last_(Clock::now()) {
+        timer_.setInterval(1);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const auto now = Clock::now();
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+        });
+        timer_.start();
+    }
+
+    double LongestMilliseconds() const { return Milliseconds(longest_); }
+
+private:
+    QTimer timer_;
+    Clock::time_point last_;
+    Clock::duration longest_{};
+};
+
+QPushButton* Button(SeriesWindow& window, const char* name) {
+    return window.findChild<QPushButton*>(QLatin1String(name));
+}
+
+// Runs the event loop until the window reports the end of its series.
+void WaitForEnd(SeriesWindow& window) {
+    QEventLoop loop;
+    QObject::connect(&window, &SeriesWindow::seriesEnded, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+SeriesSettings DefaultSeries() {
+    SeriesSettings settings;
+    settings.seed = 20'261'222;
+    return settings;
+}
+
+// The idle window for as long as a default series takes, to show what the
+// timer's own gaps are.
+void IdleWindowGap(benchmark::State& state) {
+    SeriesWindow window(DefaultSeries());
+    window.show();
+    QCoreApplication::processEvents();
+    double longest = 0;
+    for (auto _ : state) {
+        GapRecorder gaps;
+        QEventLoop loop;
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        loop.exec();
+        longest = std::max(longest, gaps.LongestMilliseconds());
+    }
+    state.counters["longest_gap_ms"] = longest;
+}
+
+// The default series from "Messen" until the window shows its end.
+void DefaultSeriesInWindow(benchmark::State& state) {
+    SeriesWindow window(DefaultSeries());
+    window.show();
+    QCoreApplication::processEvents();
+    double longest = 0;
+    for (auto _ : state) {
+        GapRecorder gaps;
+        Button(window, "measure")->click();
+        WaitForEnd(window);
+        longest = std::max(longest, gaps.LongestMilliseconds());
+    }
+    state.counters["longest_gap_ms"] = longest;
+}
+
+// A long series stopped after its first step: from the click on "Abbrechen"
+// to the window showing the stopped series.
+void CancelLatency(benchmark::State& state) {
+    SeriesSettings settings = DefaultSeries();
+    settings.steps = 200;
+    settings.repetitions = 1000;
+    SeriesWindow window(settings);
+    window.show();
+    QCoreApplication::processEvents();
+    double slowest = 0;
+    for (auto _ : state) {
+        QEventLoop firstStep;
+        const auto connection = QObject::connect(window.Worker(), &SeriesWorker::stepMeasured,
+                                                 &firstStep, &QEventLoop::quit);
+        Button(window, "measure")->click();
+        firstStep.exec();
+        QObject::disconnect(connection);
+        const auto start = Clock::now();
+        Button(window, "cancel")->click();
+        WaitForEnd(window);
+        slowest = std::max(slowest, Milliseconds(Clock::now() - start));
+    }
+    state.counters["slowest_cancel_ms"] = slowest;
+}
+
+}  // namespace
+
+BENCHMARK(IdleWindowGap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(DefaultSeriesInWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(CancelLatency)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The widgets need one application object for the whole run.
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
