@@ -106,8 +106,9 @@ QWidget* SeriesWindow::ResultArea() {
     auto* area = new QSplitter(Qt::Vertical);
     area->addWidget(table_);
     area->addWidget(charts);
-    area->setStretchFactor(0, 1);
-    area->setStretchFactor(1, 2);
+    area->setStretchFactor(0, 2);
+    area->setStretchFactor(1, 3);
+    area->setSizes({320, 480});
     return area;
 }
 
