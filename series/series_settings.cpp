@@ -36,12 +36,12 @@ std::string_view SpacingName(Spacing spacing) {
 }
 
 std::optional<std::string> SettingsProblem(const SeriesSettings& settings) {
-    if (auto problem = OutsideRange("Die kleinste Dimension", settings.smallest, kMinDimension,
+    if (auto problem = OutsideRange("Die kleinste Dimension", settings.smallest, kSmallestDimension,
                                     kMaxDimension)) {
         return problem;
     }
-    if (auto problem =
-            OutsideRange("Die größte Dimension", settings.largest, kMinDimension, kMaxDimension)) {
+    if (auto problem = OutsideRange("Die größte Dimension", settings.largest, kSmallestDimension,
+                                    kMaxDimension)) {
         return problem;
     }
     if (settings.smallest > settings.largest) {

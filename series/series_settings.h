@@ -15,6 +15,9 @@ enum class FillKind { Random, Ascending, Descending, SameValue };
 // How the dimensions of the steps lie between the smallest and the largest.
 enum class Spacing { Even, Logarithmic };
 
+// The smallest dimension a series measures, the lower end of the dimensions
+// the workbench is used with; the largest is the workbench's kMaxDimension.
+inline constexpr std::int32_t kSmallestDimension = 10;
 inline constexpr std::int32_t kMinSteps = 2;
 inline constexpr std::int32_t kMaxSteps = 200;
 inline constexpr std::int32_t kMinRepetitions = 1;
@@ -26,7 +29,7 @@ inline constexpr std::int32_t kMaxRepetitions = 1000;
 struct SeriesSettings {
     FillKind fill = FillKind::Random;
     std::int32_t sameValue = 0;
-    std::int32_t smallest = kMinDimension;
+    std::int32_t smallest = kSmallestDimension;
     std::int32_t largest = kMaxDimension;
     std::int32_t steps = 25;
     Spacing spacing = Spacing::Logarithmic;

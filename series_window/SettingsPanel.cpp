@@ -41,9 +41,9 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     sameValue_ = AddNumber(form, "sameValue", QStringLiteral("Füll&wert:"),
                            std::numeric_limits<std::int32_t>::min(),
                            std::numeric_limits<std::int32_t>::max());
-    smallest_ = AddNumber(form, "smallest", QStringLiteral("&Kleinste Dimension:"), kMinDimension,
-                          kMaxDimension);
-    largest_ = AddNumber(form, "largest", QStringLiteral("&Größte Dimension:"), kMinDimension,
+    smallest_ = AddNumber(form, "smallest", QStringLiteral("&Kleinste Dimension:"),
+                          kSmallestDimension, kMaxDimension);
+    largest_ = AddNumber(form, "largest", QStringLiteral("&Größte Dimension:"), kSmallestDimension,
                          kMaxDimension);
     steps_ =
         AddNumber(form, "steps", QStringLiteral("An&zahl der Schritte:"), kMinSteps, kMaxSteps);

@@ -10,12 +10,14 @@
 
 #include "SeriesWindow.h"
 #include "SeriesWorker.h"
+#include "message_box_catcher.h"
 
 // Texts in failure messages as the window shows them.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 // A shown series window with settings chosen by the test, and the means to
-// press its buttons and wait, within a bound, for a series to end.
+// press its buttons and wait, within a bound, for a series to end. A message
+// box fails the test unless the test said it expects one.
 class SeriesWindowFixture : public testing::Test {
 protected:
     static constexpr int kPatienceMilliseconds = 30'000;
@@ -52,5 +54,6 @@ protected:
         ASSERT_TRUE(ended.wait(kPatienceMilliseconds)) << "the series did not end";
     }
 
+    MessageBoxCatcher boxes_;
     std::unique_ptr<SeriesWindow> window_;
 };

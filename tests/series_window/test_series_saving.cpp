@@ -9,7 +9,6 @@
 #include "ResultFiles.h"
 #include "ResultsTable.h"
 #include "TimeChart.h"
-#include "message_box_catcher.h"
 #include "series_window_fixture.h"
 
 namespace {
@@ -82,10 +81,10 @@ class SeriesSavingRefused : public SeriesSaving, public testing::WithParamInterf
 TEST_P(SeriesSavingRefused, ShowsWhyAndLosesNothing) {
     const RefusalCase& c = GetParam();
     const QString csv = c.prepare(folder_.path());
-    MessageBoxCatcher catcher;
+    boxes_.ExpectBoxes();
     EXPECT_FALSE(window_->SaveTo(csv));
-    ASSERT_EQ(catcher.boxes().size(), 1u);
-    const auto& box = catcher.boxes()[0];
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    const auto& box = boxes_.boxes()[0];
     EXPECT_EQ(box.title, "Messreihe: Suchen auf Vorhandensein");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     const QString refused = Path(QString::fromUtf8(c.refusedFile));
@@ -101,7 +100,7 @@ TEST_P(SeriesSavingRefused, ShowsWhyAndLosesNothing) {
     const QString elsewhere = Path(QStringLiteral("anders.csv"));
     EXPECT_TRUE(window_->SaveTo(elsewhere));
     EXPECT_EQ(Contents(elsewhere), ExpectedCsv());
-    EXPECT_EQ(catcher.boxes().size(), 1u);
+    EXPECT_EQ(boxes_.boxes().size(), 1u);
 }
 
 QString MissingFolder(const QString& folder) { return folder + QStringLiteral("/fehlt/reihe.csv"); }

@@ -16,7 +16,6 @@
 #include "ResultsTable.h"
 #include "SettingsPanel.h"
 #include "TimeChart.h"
-#include "message_box_catcher.h"
 #include "quiet_observer.h"
 #include "series_window_fixture.h"
 
@@ -192,12 +191,12 @@ TEST_F(SeriesWindowTest, SettingsThatMakeNoSeriesAreRefusedWithTheirReason) {
     settings.smallest = 5000;
     settings.largest = 100;
     Open(settings);
-    MessageBoxCatcher catcher;
+    boxes_.ExpectBoxes();
     QSignalSpy steps(window_->Worker(), &SeriesWorker::stepMeasured);
     Button("measure")->click();
-    ASSERT_EQ(catcher.boxes().size(), 1u);
-    EXPECT_EQ(catcher.boxes()[0].title, "Messreihe: Suchen auf Vorhandensein");
-    EXPECT_EQ(catcher.boxes()[0].text,
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    EXPECT_EQ(boxes_.boxes()[0].title, "Messreihe: Suchen auf Vorhandensein");
+    EXPECT_EQ(boxes_.boxes()[0].text,
               "Die kleinste Dimension (5000) ist größer als die größte (100).");
     EXPECT_FALSE(window_->Worker()->IsRunning());
     EXPECT_TRUE(Button("measure")->isEnabled());
