@@ -17,6 +17,3 @@ inline constexpr std::size_t CaseIndex(SearchCase c) { return static_cast<std::s
 
 // "bester Fall", "mittlerer Fall", "schlechtester Fall".
 std::string_view CaseName(SearchCase c);
-
-// "bester", "mittlerer", "schlechtester": the case as it stands before "Fall".
-std::string_view CaseAdjective(SearchCase c);

@@ -18,6 +18,7 @@ HERE=$(dirname "$0")
 mkdir -p "$ARTIFACTS"
 WORK=$(mktemp -d)
 . "$HERE/desktop_session.sh"
+. "$HERE/active_window.sh"
 WINDOW_TITLE="Messreihe: Suchen auf Vorhandensein"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/at-spi.log" 2>&1 &
@@ -35,17 +36,6 @@ done
 PROGRAM="$WORK/messreihe-with-settings"
 printf '#!/bin/sh\nexec "%s" %s\n' "$SERIES_PROGRAM" "$SERIES_OPTIONS" >"$PROGRAM"
 chmod +x "$PROGRAM"
-
-# Waits up to ten seconds until the window manager reports the window active.
-wait_until_active() {
-    for _ in $(seq 100); do
-        active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
-        [ -n "$active" ] && [ $((active)) -eq "$WINDOW_ID" ] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: the window manager never reported the window '$WINDOW_TITLE' active" >&2
-    return 1
-}
 
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
