@@ -44,6 +44,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Return and Enter click the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* CommandColumn();

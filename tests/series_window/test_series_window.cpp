@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 #include <QValueAxis>
 #include <QXYSeries>
 #include <ostream>
@@ -16,6 +17,7 @@
 #include "ResultsTable.h"
 #include "SettingsPanel.h"
 #include "TimeChart.h"
+#include "active_window.h"
 #include "quiet_observer.h"
 #include "series_window_fixture.h"
 
@@ -171,6 +173,18 @@ TEST_F(SeriesWindowTest, CancelKeepsTheCompleteSteps) {
     EXPECT_TRUE(Button("measure")->isEnabled());
     EXPECT_FALSE(Button("cancel")->isEnabled());
     EXPECT_TRUE(Button("save")->isEnabled());
+}
+
+// The keyboard alone: "Messen" has the focus at the start, and Return on it
+// runs the series as a click does.
+TEST_F(SeriesWindowTest, ReturnOnTheFocusedButtonMeasures) {
+    Open(ShortSeries());
+    ASSERT_TRUE(ShowActive(*window_));
+    QSignalSpy ended(window_.get(), &SeriesWindow::seriesEnded);
+    ASSERT_EQ(QApplication::focusWidget(), Button("measure"));
+    QTest::keyClick(Button("measure"), Qt::Key_Return);
+    ASSERT_TRUE(ended.wait(kPatienceMilliseconds)) << "Return started no series";
+    EXPECT_EQ(window_->Results().rows.size(), 5u);
 }
 
 // A new series starts on an empty table.
