@@ -8,9 +8,11 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ComparisonChart.h"
 #include "ResultFiles.h"
@@ -59,7 +61,10 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(CommandColumn());
     layout->addWidget(ResultArea(), 1);
-    resize(1400, 900);
+    // Room for the table and both charts, on a small screen as much as fits.
+    const QRect screenArea = screen()->availableGeometry();
+    resize(std::min(1400, screenArea.width() * 9 / 10),
+           std::min(900, screenArea.height() * 9 / 10));
 
     connect(measure_, &QPushButton::clicked, this, &SeriesWindow::Measure);
     connect(cancel_, &QPushButton::clicked, this, &SeriesWindow::Cancel);
@@ -70,7 +75,6 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
     refresh_->setInterval(kRefreshMilliseconds);
     connect(refresh_, &QTimer::timeout, this, &SeriesWindow::ShowReports);
     SetRunning(false);
-    save_->setEnabled(false);
     measure_->setFocus(Qt::OtherFocusReason);
 }
 
