@@ -1,9 +1,23 @@
 #include <QApplication>
+#include <cstdio>
 
+#include "DisplayConnection.h"
+#include "QtGermanTexts.h"
 #include "Unit1.h"
 
+// The program takes no arguments: Qt is handed the program's name alone, so
+// that none of its options (window title, style, style sheet, mirrored
+// layout) can change the window. Every argument is ignored.
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    if (const std::optional<std::string> missing = MissingDisplay()) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
+        return 1;
+    }
+    char name[] = "Suchen";
+    int qtArgumentCount = 1;
+    char* qtArguments[] = {argc > 0 ? argv[0] : name, nullptr};
+    QApplication application(qtArgumentCount, qtArguments);
+    InstallQtGermanTexts();
     TForm1 window;
     window.show();
     return application.exec();

@@ -5,13 +5,14 @@ set -eu
 
 PACKAGES="
 build-essential cmake ninja-build pkg-config git
-qt6-base-dev qt6-base-dev-tools libgl-dev
+qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
 qt6-charts-dev libqt6opengl6-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang clang-format libclang-rt-14-dev valgrind
-xvfb xauth openbox xdotool wmctrl x11-utils imagemagick fonts-liberation fonts-dejavu-core
+xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
+fonts-liberation fonts-dejavu-core fonts-roboto-unhinted qt6-translations-l10n
 python3 python3-pyatspi at-spi2-core dbus dbus-x11 x11-xserver-utils
-desktop-file-utils appstream dpkg-dev file librsvg2-bin
+desktop-file-utils appstream dpkg-dev file librsvg2-bin debootstrap
 "
 
 missing=""

@@ -1,13 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
+
+#include "errors.h"
 
 // The text that the error box shows for a message: a "." is appended when
 // the last byte of the message lies above that of ".".
 QString ErrorBoxText(const std::string& message);
 
+// The same for a message that quotes a text of the user's: that text is set
+// apart from the words around it, so that the message reads left to right
+// whatever the text holds, and is shortened to its first and last characters
+// around "…" when it is longer than shownLength.
+QString ErrorBoxText(const std::string& message, QuotedPart quoted, qsizetype shownLength);
+
 // Reports a failure: the desktop's message box with the error icon and a
 // single OK, titled with the application title and modal for the whole
-// program. Afterwards the window that was active gets the focus back.
-void ShowErrorBox(const std::string& message);
+// program. The box fits the screen's available area, the user's text
+// shortened as far as needed. Afterwards the window that was active gets the
+// focus back.
+void ShowErrorBox(const std::string& message, std::optional<QuotedPart> quoted = std::nullopt);

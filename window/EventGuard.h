@@ -13,6 +13,8 @@ TNotifyEvent Guarded(Window* window, void (Window::*handler)(QObject*)) {
     return [window, handler](QObject* sender) {
         try {
             (window->*handler)(sender);
+        } catch (const Exception& failure) {
+            ShowErrorBox(failure.what(), failure.quoted());
         } catch (const std::exception& failure) {
             ShowErrorBox(failure.what());
         }

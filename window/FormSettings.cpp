@@ -33,9 +33,15 @@ struct ControlFont {
 };
 
 // Families of metric twins or close stand-ins for the families named above.
+// "Arial Black" has figures 0.667 em wide and colon and space 0.333 em, so
+// "23 : 59 : 59 : 999" takes about 171 pixels at its 19-pixel em. Of the heavy
+// sans faces that Debian packages, DejaVu Sans Bold comes closest (181 pixels;
+// figures 0.696 em, colon 0.400, space 0.348) and still fits a time panel;
+// Roboto Black (144), Liberation Sans Bold (146) and Nimbus Sans Bold (146)
+// are narrower by far.
 void InstallFontSubstitutes() {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Arial Black", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Arial Black", {"DejaVu Sans"});
     QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
 }
 

@@ -40,12 +40,17 @@ void TForm1::FormCreate(QObject*) {
     ZeroFill(*ListBox1);
 }
 
-// Once the desktop has framed and activated the window, it is moved where the
-// whole frame can be seen, should it reach past the screen's available area.
+// Once the desktop has framed and activated the window, the frame is known:
+// the client is sized so that the framed window has its stored outer size,
+// and moved where the whole frame can be seen, should it reach past the
+// screen's available area. A window opened maximised keeps the desktop's size.
 bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !placedOnScreen_ && screen()) {
         placedOnScreen_ = true;
-        move(PlaceWithin(screen()->availableGeometry(), pos(), frameGeometry().size()));
+        if (windowState() == Qt::WindowNoState) {
+            resize(ClientSizeFor(kFormSize, frameGeometry().size(), size()));
+            move(PlaceWithin(screen()->availableGeometry(), pos(), kFormSize));
+        }
     }
     return TForm::event(event);
 }

@@ -14,3 +14,7 @@ QPoint PlaceWithin(const QRect& available, const QPoint& wanted, const QSize& ou
     return {PlaceAlong(available.x(), available.width(), wanted.x(), outerSize.width()),
             PlaceAlong(available.y(), available.height(), wanted.y(), outerSize.height())};
 }
+
+QSize ClientSizeFor(const QSize& outerSize, const QSize& currentFrame, const QSize& currentClient) {
+    return (outerSize - (currentFrame - currentClient)).expandedTo({0, 0});
+}

@@ -10,7 +10,7 @@ namespace {
     std::string message = "'";
     message.append(text);
     message.append("' ist kein gültiger Integerwert");
-    throw EConvertError(message);
+    throw EConvertError(message, QuotedPart{1, text.size()});
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

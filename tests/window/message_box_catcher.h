@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
         Qt::WindowModality modality;
         QString okText;
         Qt::TextFormat textFormat;
+        QRect frame;
+        QRect okOnScreen;
+        QRect available;
     };
 
     MessageBoxCatcher() {
@@ -43,7 +47,9 @@ private:
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
                           static_cast<int>(box->buttons().size()), box->windowModality(),
-                          ok ? ok->text() : QString(), box->textFormat()});
+                          ok ? ok->text() : QString(), box->textFormat(), box->frameGeometry(),
+                          ok ? QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()) : QRect(),
+                          box->screen()->availableGeometry()});
         if (!expected_) {
             ADD_FAILURE() << "an unexpected message box \"" << box->windowTitle().toStdString()
                           << "\": " << box->text().toStdString();

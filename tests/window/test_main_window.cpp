@@ -3,6 +3,8 @@
 #include <gtest/gtest-spi.h>
 
 #include <QAccessible>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QRegularExpression>
 #include <ostream>
@@ -132,14 +134,45 @@ TEST_F(StartTest, PanelsAndGroupsAreNamedByTheirOwnCaptions) {
     EXPECT_EQ(AccessibleName(f.Panel3), "1 : 2 : 3 : 4");
 }
 
+// Measured in the fonts the window really uses: the stored heights, 21 for
+// the window font and 35 for the display font, while the font needs no more.
 TEST_F(StartTest, EditsTakeTheirHeightFromTheirFont) {
-    // The stand-in families have slightly other line heights than the
-    // window's own fonts, which give 21 and 35.
-    const int windowFontHeight = form().Edit1->height();
-    EXPECT_NEAR(windowFontHeight, 21, 1);
-    for (TEdit* edit : {form().Edit2, form().Edit3, form().Edit4}) {
-        EXPECT_GE(edit->height(), windowFontHeight + 8) << edit->objectName().toStdString();
+    TForm1& f = form();
+    const struct {
+        TEdit* edit;
+        int stored;
+    } edits[] = {{f.Edit1, 21}, {f.Edit2, 35}, {f.Edit3, 35}, {f.Edit4, 35}};
+    for (const auto& [edit, stored] : edits) {
+        const int needed = QFontMetrics(edit->font()).height() + 8;
+        EXPECT_EQ(edit->height(), std::max(stored, needed)) << edit->objectName().toStdString();
+        EXPECT_LE(needed, stored) << edit->objectName().toStdString();
     }
+}
+
+TEST_F(StartTest, TheDisplayFontIsTheHeaviestStandInAndTheLongestTimeFitsItsPanel) {
+    TForm1& f = form();
+    const QFontInfo display(f.Panel2->font());
+    EXPECT_EQ(display.family(), "DejaVu Sans");
+    EXPECT_GE(display.weight(), QFont::Bold);
+    EXPECT_EQ(QFontInfo(f.Edit3->font()).family(), "DejaVu Sans");
+    for (TPanel* panel : {f.Panel2, f.Panel3, f.Panel4}) {
+        const int width = QFontMetrics(panel->font()).horizontalAdvance("23 : 59 : 59 : 999");
+        EXPECT_GT(width, 165) << "as wide as the named face's 171 pixels, near enough";
+        EXPECT_LE(width, panel->contentsRect().width()) << panel->objectName().toStdString();
+    }
+}
+
+TEST_F(StartTest, TheFramedWindowHasItsStoredOuterSize) {
+    TForm1& f = form();
+    EXPECT_EQ(f.frameGeometry().size(), QSize(925, 606));
+    EXPECT_EQ(f.Panel1->geometry(), QRect(0, 0, 913, 569));
+}
+
+TEST_F(StartTest, TheFillValueTakesTextsOfAnyLength) {
+    TEdit* edit = form().Edit1;
+    edit->setText(QString(40'000, u'7'));
+    edit->insert(QString(1'000'000, u'8'));
+    EXPECT_EQ(edit->text().size(), 1'040'000);
 }
 
 TEST_F(StartTest, LabelsKeepTheirStoredCornerWhenTheyGrow) {

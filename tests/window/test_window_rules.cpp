@@ -84,6 +84,32 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlaceWithinTest,
                              Placement{
                                  {1920, 0, 1920, 1080}, {2500, 547}, {925, 606}, {2500, 474}}));
 
+struct Framing {
+    QSize frame;
+    QSize client;
+    QSize sized;
+};
+
+class ClientSizeTest : public testing::TestWithParam<Framing> {};
+
+TEST_P(ClientSizeTest, LeavesRoomForTheFrameWithinTheOuterSize) {
+    const Framing& c = GetParam();
+    EXPECT_EQ(ClientSizeFor({925, 606}, c.frame, c.client), c.sized);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ClientSizeTest,
+                         testing::Values(
+                             // No frame, as on the offscreen platform.
+                             Framing{{913, 569}, {913, 569}, {925, 606}},
+                             // Openbox: a pixel each side, title bar and handle 25.
+                             Framing{{915, 594}, {913, 569}, {923, 581}},
+                             // The frame does not depend on the client's size.
+                             Framing{{410, 325}, {400, 300}, {915, 581}},
+                             // A thin frame of the described desktop's kind.
+                             Framing{{921, 596}, {913, 569}, {917, 579}},
+                             // A frame larger than the outer size leaves nothing.
+                             Framing{{2000, 1000}, {10, 10}, {0, 0}}));
+
 struct StepCase {
     int dimension;
     int largeChange;

@@ -65,6 +65,9 @@ TEST_P(ParseIntegerRefuses, WithTheWholeTextInTheMessage) {
         ADD_FAILURE() << "accepted as " << value;
     } catch (const EConvertError& error) {
         EXPECT_EQ(std::string(error.what()), RefusalMessage(text));
+        const std::string message = error.what();
+        ASSERT_TRUE(error.quoted().has_value());
+        EXPECT_EQ(message.substr(error.quoted()->offset, error.quoted()->length), text);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPalette>
+#include <algorithm>
+#include <limits>
 
 #include "AccessibleControls.h"
 #include "GreyedText.h"
@@ -18,9 +20,15 @@ constexpr int kFrameAllowance = 8;
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setFrame(true);
     setFocusPolicy(Qt::StrongFocus);
+    setMaxLength(std::numeric_limits<int>::max());
     FitToFont();
     GreyReadably();
     InstallAccessibleControls();
+}
+
+void TEdit::setStoredHeight(int height) {
+    storedHeight_ = height;
+    FitToFont();
 }
 
 void TEdit::changeEvent(QEvent* event) {
@@ -31,7 +39,9 @@ void TEdit::changeEvent(QEvent* event) {
 
 // The height is pinned, so a geometry given afterwards sets the place and the
 // width only. Resizing keeps the top-left corner.
-void TEdit::FitToFont() { setFixedHeight(fontMetrics().height() + kFrameAllowance); }
+void TEdit::FitToFont() {
+    setFixedHeight(std::max(storedHeight_, fontMetrics().height() + kFrameAllowance));
+}
 
 // The style's greyed text is too faint to read on the greyed field.
 void TEdit::GreyReadably() {

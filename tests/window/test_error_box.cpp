@@ -1,0 +1,106 @@
+// The error box for a fill value the window cannot take: it fits the screen
+// however long the text, and reads left to right whatever the text holds.
+
+#include <QTextLayout>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+const QString kIsolateOpen(QChar(0x2068));
+const QString kIsolateClose(QChar(0x2069));
+const QString kWords = QStringLiteral("' ist kein gültiger Integerwert.");
+
+class ErrorBoxTest : public MainWindowTest {
+protected:
+    // Types the text into the fill-value field and presses "Füllen".
+    MessageBoxCatcher::Box RefusedFill(const QString& text) {
+        Click(form().Button3);
+        form().Edit1->setText(text);
+        ExpectMessageBoxes();
+        Click(form().Button3);
+        EXPECT_EQ(Boxes().size(), 1u);
+        return Boxes().empty() ? MessageBoxCatcher::Box{} : Boxes().front();
+    }
+};
+
+QString Repeated(const QString& part, int times) {
+    QString text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+struct LongText {
+    const char* name;
+    QString text;
+};
+
+class LongTextTest : public ErrorBoxTest, public testing::WithParamInterface<LongText> {};
+
+TEST_P(LongTextTest, TheBoxFitsTheScreenWithItsOkAndShowsBothEndsOfTheText) {
+    const QString& text = GetParam().text;
+    const MessageBoxCatcher::Box box = RefusedFill(text);
+    EXPECT_TRUE(box.available.contains(box.frame))
+        << box.frame.x() << "," << box.frame.y() << " " << box.frame.width() << "x"
+        << box.frame.height() << " on " << box.available.width() << "x" << box.available.height();
+    EXPECT_TRUE(box.frame.contains(box.okOnScreen));
+    EXPECT_FALSE(box.okOnScreen.isEmpty());
+
+    ASSERT_TRUE(box.text.startsWith(u'\'' + kIsolateOpen + text.left(20)));
+    ASSERT_TRUE(box.text.endsWith(text.right(20) + kIsolateClose + kWords));
+    EXPECT_TRUE(box.text.contains(QChar(0x2026)));
+    EXPECT_LT(box.text.size(), text.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LongTextTest,
+    testing::Values(LongText{"SpacedWords", Repeated("ab ", 10'000)},
+                    LongText{"TenThousandDigits", Repeated("1234567890", 1'000)},
+                    LongText{"AMillionCharacters", Repeated("x", 1'000'000)},
+                    LongText{"ManyLines", Repeated("a\n", 2'000)}),
+    [](const testing::TestParamInfo<LongText>& info) { return info.param.name; });
+
+TEST_F(ErrorBoxTest, ATextThatFitsIsShownWhole) {
+    const QString text = Repeated("ab ", 40);
+    const MessageBoxCatcher::Box box = RefusedFill(text);
+    EXPECT_EQ(box.text, u'\'' + kIsolateOpen + text + kIsolateClose + kWords);
+    EXPECT_TRUE(box.available.contains(box.frame));
+}
+
+// Where each character of the text stands when it is laid out in one line
+// with the direction taken from the text itself, as a label lays it out.
+std::vector<qreal> Positions(const QString& text) {
+    QTextLayout layout(text, QApplication::font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<qreal> positions;
+    for (int i = 0; i < text.size(); ++i) positions.push_back(line.cursorToX(i));
+    return positions;
+}
+
+class RightToLeftTest : public ErrorBoxTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RightToLeftTest, TheWordsReadLeftToRightAfterTheIsolatedText) {
+    const QString text = QString::fromUtf8(GetParam());
+    const MessageBoxCatcher::Box box = RefusedFill(text);
+    ASSERT_TRUE(box.text.startsWith(u'\'' + kIsolateOpen));
+    ASSERT_TRUE(box.text.contains(text + kIsolateClose));
+    ASSERT_TRUE(box.text.endsWith(kWords));
+    EXPECT_FALSE(box.text.isRightToLeft());
+
+    const std::vector<qreal> x = Positions(box.text);
+    const qsizetype words = box.text.size() - kWords.size() + 2;  // "ist"
+    for (qsizetype i = words; i + 1 < box.text.size(); ++i) {
+        EXPECT_LT(x[i], x[i + 1]) << "character " << i << " of the words";
+    }
+    for (qsizetype i = 0; i < words; ++i) {
+        EXPECT_LT(x[i], x[words]) << "character " << i << " stands right of the words";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RightToLeftTest,
+                         testing::Values("שלום", "\u202Eabc", "\u2069שלום\u202E", "\u2067abc",
+                                         "מספר 42"));
+
+}  // namespace

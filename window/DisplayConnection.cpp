@@ -1,0 +1,33 @@
+#include "DisplayConnection.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+bool CanConnect() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool connected = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return connected;
+}
+
+}  // namespace
+
+std::optional<std::string> MissingDisplay() {
+    if (IsSet("QT_QPA_PLATFORM") || IsSet("WAYLAND_DISPLAY")) return std::nullopt;
+    const std::string prefix = "Suchen auf Vorhandensein: keine Anzeige: ";
+    if (!IsSet("DISPLAY")) {
+        return prefix + "DISPLAY ist nicht gesetzt, das Fenster kann nicht geöffnet werden.";
+    }
+    if (!CanConnect()) {
+        return prefix + "die Anzeige \"" + std::getenv("DISPLAY") + "\" lässt sich nicht öffnen.";
+    }
+    return std::nullopt;
+}
