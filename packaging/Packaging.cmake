@@ -89,9 +89,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER
   "Suchen auf Vorhandensein team <team@suchen.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The libraries, Qt Charts' among them, come from dpkg-shlibdeps; Qt's
-# platform plugins are loaded at run time, so no library link names their
-# package.
+# The libraries, Qt Charts' among them, come from dpkg-shlibdeps. What the
+# programs load at run time no library link names: Qt's platform plugins, Qt's
+# German translation, and the font families the main window's fonts fall to
+# (Liberation Sans and Serif, DejaVu Sans Bold).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core")
 include(CPack)

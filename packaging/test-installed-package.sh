@@ -2,7 +2,13 @@
 # Builds the Debian package in the default build folder, installs it with
 # apt-get, starts the installed programs under a virtual display with a window
 # manager, finds each window by title, ends it with Alt+F4 (exit code 0) and
-# removes the package again, also when a step fails. Run as root.
+# removes the package again, also when a step fails. Then installs it once
+# more into a Debian 12 root that holds the base system alone, so that only
+# what the package depends on comes along, and starts the main program there
+# the same way: it must end with exit code 0 and write nothing to standard
+# error but Qt's notes. The base system is made once with debootstrap and kept
+# in $SUCHEN_BASE_ROOT (/var/cache/suchen-minbase); each run works on an
+# overlay of it that is dropped afterwards. Run as root.
 set -eu
 cd "$(dirname "$0")/.."
 SOURCE=$PWD
@@ -19,6 +25,8 @@ PACKAGE=""
 PROGRAM_PID=""
 XVFB_PID=""
 WM_PID=""
+BASE_ROOT=${SUCHEN_BASE_ROOT:-/var/cache/suchen-minbase}
+ROOT=$WORK/root
 . "$SOURCE/tests/e2e/desktop_session.sh"
 
 is_installed() {
@@ -32,10 +40,23 @@ remove_package() {
     }
 }
 
+# Unmounts what the base-system run mounted, innermost first.
+unmount_root() {
+    for mounted in "$ROOT/proc" "$ROOT"; do
+        if mountpoint -q "$mounted"; then umount "$mounted" || umount -l "$mounted"; fi
+    done
+}
+
 clean_up() {
     [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && stop_desktop
     [ -n "$PACKAGE" ] && is_installed "$PACKAGE" && remove_package
+    unmount_root
+    # Never remove a folder with something still mounted below it.
+    if grep -q " $WORK/" /proc/mounts; then
+        echo "left $WORK in place: something is still mounted below it" >&2
+        return 1
+    fi
     rm -rf "$WORK"
 }
 trap 'clean_up || true' EXIT
@@ -128,9 +149,110 @@ check_removed() {
     echo "ok: removed $PACKAGE"
 }
 
+# A Debian 12 base system, made once and kept outside the source tree.
+ensure_base_root() {
+    if [ -x "$BASE_ROOT/usr/bin/apt-get" ]; then
+        echo "ok: base system in $BASE_ROOT"
+        return 0
+    fi
+    rm -rf "$BASE_ROOT.partial"
+    mkdir -p "$(dirname "$BASE_ROOT")"
+    debootstrap --variant=minbase bookworm "$BASE_ROOT.partial" >"$WORK/debootstrap.log" 2>&1 || {
+        tail -n 20 "$WORK/debootstrap.log" >&2
+        echo "FAIL: debootstrap could not make the base system" >&2
+        return 1
+    }
+    mv "$BASE_ROOT.partial" "$BASE_ROOT"
+    echo "ok: made the base system in $BASE_ROOT"
+}
+
+# A root to change: the kept base system under an overlay in the work folder.
+mount_root() {
+    mkdir -p "$ROOT" "$WORK/upper" "$WORK/overlay-work"
+    mount -t overlay overlay \
+        -o "lowerdir=$BASE_ROOT,upperdir=$WORK/upper,workdir=$WORK/overlay-work" "$ROOT"
+    mount -t proc proc "$ROOT/proc"
+    cp /etc/resolv.conf "$ROOT/etc/resolv.conf"
+}
+
+install_into_root() {
+    cp "$DEB" "$ROOT/tmp/"
+    in_root() { DEBIAN_FRONTEND=noninteractive chroot "$ROOT" "$@" >>"$WORK/root-apt.log" 2>&1; }
+    if ! in_root apt-get update ||
+        ! in_root apt-get install -y --no-install-recommends "/tmp/$(basename "$DEB")"; then
+        tail -n 20 "$WORK/root-apt.log" >&2
+        echo "FAIL: apt-get could not install the package into the base system" >&2
+        return 1
+    fi
+    echo "ok: installed into the base system with what it depends on alone"
+}
+
+# What the window loads at run time came with the package's dependencies: the
+# font families its fonts fall to and Qt's German translation.
+check_root_files() {
+    for file in \
+        /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf \
+        /usr/share/fonts/truetype/liberation/LiberationSerif-BoldItalic.ttf \
+        /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
+        /usr/share/qt6/translations/qtbase_de.qm; do
+        [ -e "$ROOT$file" ] || { echo "FAIL: the base system lacks $file" >&2; return 1; }
+    done
+    echo "ok: the fonts and Qt's German translation are in the base system"
+}
+
+# Lines that Qt writes about its environment, not about the program.
+is_qt_note() {
+    case "$1" in
+        "qt."*": "* | "QStandardPaths: "*) return 0 ;;
+        *) return 1 ;;
+    esac
+}
+
+check_standard_error() {
+    clean=0
+    while IFS= read -r line; do
+        is_qt_note "$line" && continue
+        echo "FAIL: the program wrote to standard error: $line" >&2
+        clean=1
+    done <"$WORK/program.log"
+    [ "$clean" -eq 0 ] && echo "ok: nothing on standard error but Qt's notes"
+    return "$clean"
+}
+
+# The program in the base system, on the virtual display outside it, with an
+# environment of its own.
+run_in_root() {
+    launcher=$WORK/in-root
+    cat >"$launcher" <<LAUNCHER
+#!/bin/sh
+exec chroot "$ROOT" /usr/bin/env -i DISPLAY="\$DISPLAY" HOME=/root LANG=C.UTF-8 /usr/bin/Suchen
+LAUNCHER
+    chmod +x "$launcher"
+    start_desktop
+    WINDOW_TITLE="Suchen auf Vorhandensein"
+    PROGRAM=$launcher
+    start_program
+    echo "ok: the window '$WINDOW_TITLE' of the base system's /usr/bin/Suchen appeared"
+    window_geometry
+    mkdir -p "$BUILD/artifacts"
+    save_window_screenshot "$BUILD/artifacts/base-system-window.png"
+    echo "ok: its frame ${FRAME_W}x${FRAME_H} at ${FRAME_X},${FRAME_Y}, saved in $BUILD/artifacts"
+    send_keys alt+F4
+    expect_exit_zero "Alt+F4 in the base system"
+    PROGRAM_PID=""
+    stop_desktop
+    XVFB_PID=""
+    check_standard_error
+}
+
 build_package
 install_package
 check_installed_files
 run_installed_program
 check_removed
+ensure_base_root
+mount_root
+install_into_root
+check_root_files
+run_in_root
 echo "installed package: all checks passed"

@@ -21,12 +21,14 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 start_program
 window_geometry
 echo "client area ${CLIENT_W}x${CLIENT_H} at ${CLIENT_X},${CLIENT_Y}"
-[ "$CLIENT_W" -eq 913 ] && [ "$CLIENT_H" -eq 569 ] || fail "client area is ${CLIENT_W}x${CLIENT_H}, not 913x569"
+[ "$CLIENT_W" -ge 913 ] && [ "$CLIENT_H" -ge 569 ] || fail "client area ${CLIENT_W}x${CLIENT_H} is smaller than Panel1's 913x569"
 echo "frame ${FRAME_W}x${FRAME_H} at ${FRAME_X},${FRAME_Y}"
+[ "$FRAME_W" -eq 925 ] && [ "$FRAME_H" -eq 606 ] || fail "the framed window is ${FRAME_W}x${FRAME_H}, not 925x606"
 [ $((FRAME_Y + FRAME_H)) -le "$SCREEN_HEIGHT" ] || fail "the window reaches below the screen"
 [ $((FRAME_X + FRAME_W)) -le "$SCREEN_WIDTH" ] || fail "the window reaches past the right edge"
+# 547 + 606 reaches past 1080: moved up just far enough, to 1080 - 606.
 [ "$FRAME_X" -eq 581 ] || fail "the window was moved sideways although it fits ($FRAME_X)"
-[ "$FRAME_Y" -eq $((SCREEN_HEIGHT - FRAME_H)) ] || fail "the window was moved up too far or not enough ($FRAME_Y)"
+[ "$FRAME_Y" -eq 474 ] || fail "the window stands at y $FRAME_Y, not at 474"
 save_window_screenshot "$ARTIFACTS/window-start.png"
 
 # Keyboard alone: Enter fills at random, six Tabs reach "Testen", Enter tests.

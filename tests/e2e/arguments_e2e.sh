@@ -1,0 +1,46 @@
+#!/bin/bash
+# Starts the real program twice under a virtual display with a window
+# manager: once plainly, once with options that Qt would take from the command
+# line (another window title, a mirrored layout, another style, a style sheet
+# that paints everything red). The program ignores every argument: the second
+# window must carry the program's own title and look pixel for pixel like the
+# first, and both must end with exit code 0.
+# Usage: arguments_e2e.sh PROGRAM
+set -eu
+REAL_PROGRAM="$1"
+WORK=$(mktemp -d)
+. "$(dirname "$0")/desktop_session.sh"
+PROGRAM_PID=
+trap 'kill "$PROGRAM_PID" 2>/dev/null || true; stop_desktop; rm -rf "$WORK"' EXIT
+unset QT_QPA_PLATFORM
+export QT_QPA_PLATFORM=xcb
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+echo '* { background: red; color: red; }' >"$WORK/red.qss"
+cat >"$WORK/with-arguments" <<LAUNCHER
+#!/bin/sh
+exec "$REAL_PROGRAM" -qwindowtitle Fremd -reverse -style Windows -stylesheet "$WORK/red.qss" extra
+LAUNCHER
+chmod +x "$WORK/with-arguments"
+
+# Starts the program as PROGRAM names it, saves the framed window and closes it.
+run_and_save() {
+    start_program || return 1
+    window_geometry
+    save_window_screenshot "$1"
+    echo "$PROGRAM: frame ${FRAME_W}x${FRAME_H} at ${FRAME_X},${FRAME_Y}"
+    send_keys alt+F4
+    expect_exit_zero "Alt+F4 on $PROGRAM" || failures=$((failures + 1))
+}
+
+start_desktop
+PROGRAM=$REAL_PROGRAM
+run_and_save "$WORK/plain.png"
+PROGRAM=$WORK/with-arguments
+run_and_save "$WORK/with-arguments.png" || fail "with arguments, no window titled '$WINDOW_TITLE'"
+
+differing=$(compare -metric AE "$WORK/plain.png" "$WORK/with-arguments.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "the window started with arguments differs in $differing pixels"
+[ "$failures" -ne 0 ] || echo "ok: the arguments changed nothing"
+[ "$failures" -eq 0 ]
