@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr QChar kLeftToRightMark(0x200E);
 constexpr QChar kFirstStrongIsolate(0x2068);
 constexpr QChar kPopDirectionalIsolate(0x2069);
 const QString kEllipsis(QChar(0x2026));
@@ -142,7 +143,7 @@ QString ErrorBoxText(const std::string& message) {
 QString ErrorBoxText(const std::string& message, QuotedPart quoted, qsizetype shownLength) {
     const std::size_t end = quoted.offset + quoted.length;
     QString text =
-        FromBytes(message, 0, quoted.offset) +
+        kLeftToRightMark + FromBytes(message, 0, quoted.offset) +
         Isolated(Shortened(FromBytes(message, quoted.offset, quoted.length), shownLength)) +
         FromBytes(message, end, message.size() - end);
     if (TakesFullStop(message)) text += u'.';

@@ -10,10 +10,10 @@
 // the last byte of the message lies above that of ".".
 QString ErrorBoxText(const std::string& message);
 
-// The same for a message that quotes a text of the user's: that text is set
-// apart from the words around it, so that the message reads left to right
-// whatever the text holds, and is shortened to its first and last characters
-// around "…" when it is longer than shownLength.
+// The same for a message that quotes a text of the user's: the message is
+// marked as reading left to right and the text is set apart from the words
+// around it in an isolate of its own, whatever it holds; it is shortened to
+// its first and last characters around "…" when it is longer than shownLength.
 QString ErrorBoxText(const std::string& message, QuotedPart quoted, qsizetype shownLength);
 
 // Reports a failure: the desktop's message box with the error icon and a

@@ -443,7 +443,7 @@ def fill_value_error(window, lines):
     type_fill_value(window, "abc")
     act(window.same_value, "Press")
     alert = find_alert(window.application)
-    message = "'\u2068abc\u2069' ist kein gültiger Integerwert."
+    message = "\u200e'\u2068abc\u2069' ist kein gültiger Integerwert."
     check(
         alert.name == APPLICATION_TITLE,
         f"the error box is titled {alert.name!r}, not {APPLICATION_TITLE!r}",

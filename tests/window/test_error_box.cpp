@@ -1,12 +1,16 @@
 // The error box for a fill value the window cannot take: it fits the screen
 // however long the text, and reads left to right whatever the text holds.
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include "main_window_fixture.h"
 
 namespace {
 
+const QString kLeftToRight(QChar(0x200E));
 const QString kIsolateOpen(QChar(0x2068));
 const QString kIsolateClose(QChar(0x2069));
 const QString kWords = QStringLiteral("' ist kein gültiger Integerwert.");
@@ -46,7 +50,7 @@ TEST_P(LongTextTest, TheBoxFitsTheScreenWithItsOkAndShowsBothEndsOfTheText) {
     EXPECT_TRUE(box.frame.contains(box.okOnScreen));
     EXPECT_FALSE(box.okOnScreen.isEmpty());
 
-    ASSERT_TRUE(box.text.startsWith(u'\'' + kIsolateOpen + text.left(20)));
+    ASSERT_TRUE(box.text.startsWith(kLeftToRight + u'\'' + kIsolateOpen + text.left(20)));
     ASSERT_TRUE(box.text.endsWith(text.right(20) + kIsolateClose + kWords));
     EXPECT_TRUE(box.text.contains(QChar(0x2026)));
     EXPECT_LT(box.text.size(), text.size());
@@ -63,17 +67,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ErrorBoxTest, ATextThatFitsIsShownWhole) {
     const QString text = Repeated("ab ", 40);
     const MessageBoxCatcher::Box box = RefusedFill(text);
-    EXPECT_EQ(box.text, u'\'' + kIsolateOpen + text + kIsolateClose + kWords);
+    EXPECT_EQ(box.text, kLeftToRight + u'\'' + kIsolateOpen + text + kIsolateClose + kWords);
     EXPECT_TRUE(box.available.contains(box.frame));
 }
 
 // Where each character of the text stands when it is laid out in one line
-// with the direction taken from the text itself, as a label lays it out.
+// as the box's label lays it out: as a plain-text document, its direction
+// taken from the text itself.
 std::vector<qreal> Positions(const QString& text) {
-    QTextLayout layout(text, QApplication::font());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
+    QTextDocument document;
+    document.setDefaultFont(QApplication::font());
+    document.setPlainText(text);
+    document.documentLayout();
+    const QTextLine line = document.firstBlock().layout()->lineAt(0);
     std::vector<qreal> positions;
     for (int i = 0; i < text.size(); ++i) positions.push_back(line.cursorToX(i));
     return positions;
@@ -84,7 +90,7 @@ class RightToLeftTest : public ErrorBoxTest, public testing::WithParamInterface<
 TEST_P(RightToLeftTest, TheWordsReadLeftToRightAfterTheIsolatedText) {
     const QString text = QString::fromUtf8(GetParam());
     const MessageBoxCatcher::Box box = RefusedFill(text);
-    ASSERT_TRUE(box.text.startsWith(u'\'' + kIsolateOpen));
+    ASSERT_TRUE(box.text.startsWith(kLeftToRight + u'\'' + kIsolateOpen));
     ASSERT_TRUE(box.text.contains(text + kIsolateClose));
     ASSERT_TRUE(box.text.endsWith(kWords));
     EXPECT_FALSE(box.text.isRightToLeft());

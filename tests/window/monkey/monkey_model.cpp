@@ -18,7 +18,7 @@ constexpr int kWholeListLines = 2'000;
 constexpr int kSampledLines = 200;
 
 std::string ExpectedRefusal(const QString& text) {
-    return Str(QStringLiteral("'\u2068%1\u2069' ist kein gültiger Integerwert.").arg(text));
+    return Str(QStringLiteral("\u200E'\u2068%1\u2069' ist kein gültiger Integerwert.").arg(text));
 }
 
 }  // namespace
