@@ -64,6 +64,34 @@ TEST(EditHeight, LargerFontGrowsByItsLineHeightKeepingPlaceAndWidth) {
     EXPECT_EQ(edit.geometry(), QRect(8, 256, 185, small));
 }
 
+TEST(EditHeight, KeepsItsStoredHeightUnlessTheFontNeedsMore) {
+    TEdit edit;
+    edit.setFont(windowFont());
+    edit.setStoredHeight(21);
+    edit.setGeometry(72, 252, 89, 40);
+    EXPECT_EQ(edit.geometry(), QRect(72, 252, 89, 21));
+
+    edit.setStoredHeight(35);
+    EXPECT_EQ(edit.height(), 35);
+
+    QFont large = windowFont();
+    large.setPixelSize(40);
+    edit.setFont(large);
+    const int needed = QFontMetrics(large).height() + 8;
+    ASSERT_GT(needed, 35);
+    EXPECT_EQ(edit.height(), needed);
+
+    edit.setFont(windowFont());
+    EXPECT_EQ(edit.height(), 35);
+}
+
+TEST(EditLength, TakesTextsOfAnyLength) {
+    TEdit edit;
+    edit.setText(QString(100'000, u'1'));
+    edit.insert(QString(1'000'000, u'2'));
+    EXPECT_EQ(edit.text().size(), 1'100'000);
+}
+
 TEST(EditHeight, FollowsAFontInheritedFromItsParent) {
     QWidget parent;
     parent.setFont(WindowFont());
