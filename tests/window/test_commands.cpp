@@ -165,8 +165,9 @@ TEST_P(RefusedFillValueTest, ReportsTheTextAndLeavesTheInputOpenForCorrection) {
     ExpectMessageBoxes();
     Click(f.Button3);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes().front().text,
-              QStringLiteral("\u200E'\u2068%1\u2069' ist kein gültiger Integerwert.").arg(GetParam()));
+    EXPECT_EQ(
+        Boxes().front().text,
+        QStringLiteral("\u200E'\u2068%1\u2069' ist kein gültiger Integerwert.").arg(GetParam()));
     EXPECT_EQ(Boxes().front().icon, QMessageBox::Critical);
     EXPECT_EQ(Lines(), listed);
     EXPECT_EQ(StoredTexts(1001), stored);

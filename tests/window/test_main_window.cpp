@@ -162,12 +162,6 @@ TEST_F(StartTest, TheDisplayFontIsTheHeaviestStandInAndTheLongestTimeFitsItsPane
     }
 }
 
-TEST_F(StartTest, TheFramedWindowHasItsStoredOuterSize) {
-    TForm1& f = form();
-    EXPECT_EQ(f.frameGeometry().size(), QSize(925, 606));
-    EXPECT_EQ(f.Panel1->geometry(), QRect(0, 0, 913, 569));
-}
-
 TEST_F(StartTest, TheFillValueTakesTextsOfAnyLength) {
     TEdit* edit = form().Edit1;
     edit->setText(QString(40'000, u'7'));

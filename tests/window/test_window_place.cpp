@@ -1,6 +1,6 @@
-// Where the main window opens, on a screen of 1920 x 1080 with frames around
-// its windows: at its stored place, moved up just as far as its whole frame
-// needs.
+// Where the main window opens and how large it is, on a screen of 1920 x 1080
+// with frames around its windows: at its stored place, moved up just as far
+// as its whole frame needs, framed to its stored outer size.
 
 #include <QScreen>
 #include <ostream>
@@ -34,6 +34,14 @@ TEST_F(ShownWindowPlaceTest, TheWholeFrameIsMovedOntoTheScreen) {
     EXPECT_EQ(frame.left(), 581);
     EXPECT_EQ(frame.bottom(), kScreen.bottom());
     EXPECT_EQ(form().pos(), QPoint(581, 1080 - frame.height()));
+}
+
+// Client and frame together take the stored outer size, so the window stands
+// at 1080 - 606.
+TEST_F(ShownWindowPlaceTest, TheFramedWindowHasItsStoredOuterSize) {
+    EXPECT_EQ(form().frameGeometry(), QRect(581, 474, 925, 606));
+    EXPECT_LT(form().width(), 925);
+    EXPECT_LT(form().height(), 606);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(EditHeight, LargerFontGrowsByItsLineHeightKeepingPlaceAndWidth) {
 
 TEST(EditHeight, KeepsItsStoredHeightUnlessTheFontNeedsMore) {
     TEdit edit;
-    edit.setFont(windowFont());
+    edit.setFont(WindowFont());
     edit.setStoredHeight(21);
     edit.setGeometry(72, 252, 89, 40);
     EXPECT_EQ(edit.geometry(), QRect(72, 252, 89, 21));
@@ -74,14 +74,14 @@ TEST(EditHeight, KeepsItsStoredHeightUnlessTheFontNeedsMore) {
     edit.setStoredHeight(35);
     EXPECT_EQ(edit.height(), 35);
 
-    QFont large = windowFont();
+    QFont large = WindowFont();
     large.setPixelSize(40);
     edit.setFont(large);
     const int needed = QFontMetrics(large).height() + 8;
     ASSERT_GT(needed, 35);
     EXPECT_EQ(edit.height(), needed);
 
-    edit.setFont(windowFont());
+    edit.setFont(WindowFont());
     EXPECT_EQ(edit.height(), 35);
 }
 
