@@ -211,7 +211,10 @@ is_qt_note() {
 check_standard_error() {
     clean=0
     while IFS= read -r line; do
-        is_qt_note "$line" && continue
+        if is_qt_note "$line"; then
+            echo "   Qt's note: $line"
+            continue
+        fi
         echo "FAIL: the program wrote to standard error: $line" >&2
         clean=1
     done <"$WORK/program.log"

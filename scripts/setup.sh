@@ -10,7 +10,7 @@ qt6-charts-dev libqt6opengl6-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang clang-format libclang-rt-14-dev valgrind
 xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
-fonts-liberation fonts-dejavu-core fonts-roboto-unhinted qt6-translations-l10n
+fonts-liberation fonts-dejavu-core qt6-translations-l10n
 python3 python3-pyatspi at-spi2-core dbus dbus-x11 x11-xserver-utils
 desktop-file-utils appstream dpkg-dev file librsvg2-bin debootstrap
 "
