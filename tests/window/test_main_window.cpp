@@ -162,6 +162,19 @@ TEST_F(StartTest, TheDisplayFontIsTheHeaviestStandInAndTheLongestTimeFitsItsPane
     }
 }
 
+// In the fonts the window really uses, every auto-sized text ends inside the
+// frame of its group, and the title ends left of the "Output" group.
+TEST_F(StartTest, EveryTextStaysInsideItsGroup) {
+    TForm1& f = form();
+    for (const TLabel* label : f.findChildren<TLabel*>()) {
+        const QWidget* group = label->parentWidget();
+        EXPECT_LT(label->geometry().right(), group->width() - 1)
+            << label->objectName().toStdString() << " reaches over the edge of "
+            << group->objectName().toStdString();
+    }
+    EXPECT_LT(f.Label1->geometry().right(), f.GroupBox2->geometry().left());
+}
+
 TEST_F(StartTest, TheFillValueTakesTextsOfAnyLength) {
     TEdit* edit = form().Edit1;
     edit->setText(QString(40'000, u'7'));
