@@ -3,12 +3,20 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
 bool IsSet(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
+}
+
+// Another platform than the X display is asked for.
+bool OtherPlatform() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return (IsSet("QT_QPA_PLATFORM") && std::string_view(platform) != "xcb") ||
+           IsSet("WAYLAND_DISPLAY");
 }
 
 bool CanConnect() {
@@ -21,7 +29,7 @@ bool CanConnect() {
 }  // namespace
 
 std::optional<std::string> MissingDisplay() {
-    if (IsSet("QT_QPA_PLATFORM") || IsSet("WAYLAND_DISPLAY")) return std::nullopt;
+    if (OtherPlatform()) return std::nullopt;
     const std::string prefix = "Suchen auf Vorhandensein: keine Anzeige: ";
     if (!IsSet("DISPLAY")) {
         return prefix + "DISPLAY ist nicht gesetzt, das Fenster kann nicht geöffnet werden.";

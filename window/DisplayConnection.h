@@ -5,6 +5,6 @@
 
 // Before the window toolkit starts: whether the display that it would open can
 // be reached. Gives the one line to report when it cannot. Where another
-// platform is asked for (QT_QPA_PLATFORM, a Wayland display), the toolkit
-// decides itself.
+// platform than the X display is asked for (QT_QPA_PLATFORM, a Wayland
+// display), the toolkit decides itself.
 std::optional<std::string> MissingDisplay();

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Starts the real program where no display can be opened: with DISPLAY unset
 # and with DISPLAY naming a display that does not exist, no other platform
-# asked for. Each time it must write one line to standard error saying so,
+# than the X display asked for. Each time it must write one line to standard error saying so,
 # nothing to standard output, and end with exit code 1, not by a signal.
 # Usage: no_display.sh PROGRAM
 set -eu
@@ -36,6 +36,7 @@ check_run() {
 
 check_run "DISPLAY unset" -u DISPLAY
 check_run "DISPLAY naming no display" DISPLAY="$(absent_display)"
+check_run "DISPLAY unset, the X display asked for" -u DISPLAY QT_QPA_PLATFORM=xcb
 
 [ "$failures" -eq 0 ] && echo "ok: no display, one line and exit code 1"
 [ "$failures" -eq 0 ]
