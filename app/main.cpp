@@ -9,7 +9,7 @@
 // that none of its options (window title, style, style sheet, mirrored
 // layout) can change the window. Every argument is ignored.
 int main(int argc, char** argv) {
-    if (const std::optional<std::string> missing = MissingDisplay()) {
+    if (const std::optional<std::string> missing = MissingDisplay("Suchen auf Vorhandensein")) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }

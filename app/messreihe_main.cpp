@@ -1,7 +1,10 @@
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "DisplayConnection.h"
 #include "SeriesApplication.h"
 #include "series.h"
 
@@ -20,5 +23,10 @@ int main(int argc, char** argv) {
         case LaunchMode::Window:
             break;
     }
-    return RunSeriesWindow(argc, argv, line.settings);
+    if (const std::optional<std::string> missing = MissingDisplay("Messreihe")) {
+        std::cerr << *missing << '\n';
+        return 1;
+    }
+    char name[] = "Messreihe";
+    return RunSeriesWindow(argc > 0 ? argv[0] : name, line.settings);
 }

@@ -1,23 +1,18 @@
 #include "SeriesApplication.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
+#include "QtGermanTexts.h"
 #include "SeriesWindow.h"
 
-int RunSeriesWindow(int& argc, char** argv, const SeriesSettings& settings) {
-    QApplication application(argc, argv);
+int RunSeriesWindow(char* programName, const SeriesSettings& settings) {
+    int qtArgumentCount = 1;
+    char* qtArguments[] = {programName, nullptr};
+    QApplication application(qtArgumentCount, qtArguments);
     QApplication::setApplicationName(QStringLiteral("Messreihe"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    // Qt's own texts (the file dialog, the context menus) in German where
-    // the translations are installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_de"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
+    InstallQtGermanTexts();
     SeriesWindow window(settings);
     window.show();
     return application.exec();

@@ -28,9 +28,9 @@ bool CanConnect() {
 
 }  // namespace
 
-std::optional<std::string> MissingDisplay() {
+std::optional<std::string> MissingDisplay(std::string_view programTitle) {
     if (OtherPlatform()) return std::nullopt;
-    const std::string prefix = "Suchen auf Vorhandensein: keine Anzeige: ";
+    const std::string prefix = std::string(programTitle) + ": keine Anzeige: ";
     if (!IsSet("DISPLAY")) {
         return prefix + "DISPLAY ist nicht gesetzt, das Fenster kann nicht geöffnet werden.";
     }
