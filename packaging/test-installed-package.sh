@@ -20,14 +20,10 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
 fi
 
-WORK=$(mktemp -d)
 PACKAGE=""
-PROGRAM_PID=""
-XVFB_PID=""
-WM_PID=""
 BASE_ROOT=${SUCHEN_BASE_ROOT:-/var/cache/suchen-minbase}
-ROOT=$WORK/root
 . "$SOURCE/tests/e2e/desktop_session.sh"
+ROOT=$WORK/root
 
 is_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
@@ -47,19 +43,17 @@ unmount_root() {
     done
 }
 
+# The program ends before its package goes and the root is unmounted
+# before the work folder goes; the session's clean-up comes last.
 clean_up() {
-    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && stop_desktop
-    [ -n "$PACKAGE" ] && is_installed "$PACKAGE" && remove_package
-    unmount_root
-    # Never remove a folder with something still mounted below it.
-    if grep -q " $WORK/" /proc/mounts; then
-        echo "left $WORK in place: something is still mounted below it" >&2
-        return 1
+    stop_program
+    if [ -n "$PACKAGE" ] && is_installed "$PACKAGE"; then
+        remove_package || true
     fi
-    rm -rf "$WORK"
+    unmount_root
+    end_session
 }
-trap 'clean_up || true' EXIT
+trap clean_up EXIT
 
 build_package() {
     sh scripts/setup.sh
@@ -135,9 +129,7 @@ run_installed_program() {
     echo "ok: the window '$WINDOW_TITLE' of /usr/bin/Messreihe appeared"
     send_keys alt+F4
     expect_exit_zero "Alt+F4 in the series window"
-    PROGRAM_PID=""
     stop_desktop
-    XVFB_PID=""
 }
 
 check_removed() {
@@ -242,9 +234,7 @@ LAUNCHER
     echo "ok: its frame ${FRAME_W}x${FRAME_H} at ${FRAME_X},${FRAME_Y}, saved in $BUILD/artifacts"
     send_keys alt+F4
     expect_exit_zero "Alt+F4 in the base system"
-    PROGRAM_PID=""
     stop_desktop
-    XVFB_PID=""
     check_standard_error
 }
 

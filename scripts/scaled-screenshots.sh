@@ -23,12 +23,9 @@ else
     cmake --build --preset default --target Suchen
     PROGRAM=$PWD/build/default/app/Suchen
 fi
-WORK=$(mktemp -d)
 . tests/e2e/desktop_session.sh
 SCREEN_WIDTH=3840
 SCREEN_HEIGHT=2160
-PROGRAM_PID=
-trap 'kill "$PROGRAM_PID" 2>/dev/null || true; stop_desktop; rm -rf "$WORK"' EXIT
 export QT_QPA_PLATFORM=xcb
 mkdir -p docs
 
@@ -45,8 +42,7 @@ shoot() {
     window_geometry
     echo "client area ${CLIENT_W}x${CLIENT_H}"
     save_window_screenshot "$1"
-    kill "$PROGRAM_PID"
-    wait "$PROGRAM_PID" 2>/dev/null || true
+    stop_program
     echo "wrote $1"
 }
 
@@ -55,7 +51,6 @@ QT_SCALE_FACTOR=2 shoot docs/screenshot-scale2.png
 stop_desktop
 
 start_desktop
-# The resources go in while the window manager holds the display: Xvfb resets
-# when its last client leaves, and the reset drops them.
+# The desktop announces 144 DPI in the X resources, which Qt reads at start.
 echo "Xft.dpi: 144" | xrdb -nocpp -merge
 shoot docs/screenshot-144dpi.png

@@ -7,9 +7,7 @@ sh scripts/setup.sh
 cmake --preset default
 cmake --build --preset default --target Suchen
 PROGRAM=$PWD/build/default/app/Suchen
-WORK=$(mktemp -d)
 . tests/e2e/desktop_session.sh
-trap 'kill "$PROGRAM_PID" 2>/dev/null || true; stop_desktop; rm -rf "$WORK"' EXIT
 export QT_QPA_PLATFORM=xcb
 start_desktop
 start_program

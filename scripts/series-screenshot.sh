@@ -22,18 +22,13 @@ if [ -n "${SCALE:-}" ]; then
     export QT_SCALE_FACTOR="$SCALE"
     OUTPUT="docs/messreihe-scale$SCALE.png"
 fi
-WORK=$(mktemp -d)
 . tests/e2e/desktop_session.sh
-. tests/e2e/active_window.sh
 WINDOW_TITLE="Messreihe: Suchen auf Vorhandensein"
 SCREEN_WIDTH=3840
 SCREEN_HEIGHT=2160
-PROGRAM_PID=
-trap 'kill "$PROGRAM_PID" 2>/dev/null || true; stop_desktop; rm -rf "$WORK"' EXIT
 export QT_QPA_PLATFORM=xcb
 start_desktop
 start_program
-wait_until_active
 send_keys alt+m
 sleep 3
 window_geometry

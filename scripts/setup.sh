@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="
 build-essential cmake ninja-build pkg-config git
-qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxkbcommon-dev
 qt6-charts-dev libqt6opengl6-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang clang-format libclang-rt-14-dev valgrind

@@ -8,10 +8,7 @@
 # Usage: arguments_e2e.sh PROGRAM
 set -eu
 REAL_PROGRAM="$1"
-WORK=$(mktemp -d)
 . "$(dirname "$0")/desktop_session.sh"
-PROGRAM_PID=
-trap 'kill "$PROGRAM_PID" 2>/dev/null || true; stop_desktop; rm -rf "$WORK"' EXIT
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 failures=0

@@ -8,12 +8,9 @@
 # Usage: scaled_window_e2e.sh PROGRAM
 set -eu
 PROGRAM="$1"
-WORK=$(mktemp -d)
 . "$(dirname "$0")/desktop_session.sh"
 SCREEN_WIDTH=3840
 SCREEN_HEIGHT=2160
-PROGRAM_PID=
-trap 'kill "$PROGRAM_PID" 2>/dev/null || true; stop_desktop; rm -rf "$WORK"' EXIT
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 export QT_QPA_PLATFORM=xcb
 failures=0
@@ -70,8 +67,7 @@ QT_SCALE_FACTOR=2 run_mode "scale factor 2" 2
 stop_desktop
 
 start_desktop
-# The resources go in while the window manager holds the display: Xvfb resets
-# when its last client leaves, and the reset drops them.
+# The desktop announces 144 DPI in the X resources, which Qt reads at start.
 echo "Xft.dpi: 144" | xrdb -nocpp -merge
 run_mode "Xft.dpi 144" 1.5
 

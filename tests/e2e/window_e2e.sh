@@ -8,9 +8,7 @@ set -eu
 PROGRAM="$1"
 ARTIFACTS="$2"
 mkdir -p "$ARTIFACTS"
-WORK=$(mktemp -d)
 . "$(dirname "$0")/desktop_session.sh"
-trap 'stop_desktop; rm -rf "$WORK"' EXIT
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 
