@@ -84,15 +84,19 @@ end_process() {
     [ -n "$pid" ] || return 0
     printf -v "$name" '%s' ""
     kill "$pid" 2>/dev/null || true
-    local tenths=0
-    while kill -0 "$pid" 2>/dev/null && [ "$tenths" -lt 50 ]; do
-        sleep 0.1
-        tenths=$((tenths + 1))
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        kill -KILL "$pid" 2>/dev/null || true
-    fi
+    ends_within 50 "$pid" || kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+}
+
+# Whether the process ends within the given number of tenths of a second.
+ends_within() {
+    local tenths="$1"
+    local pid="$2"
+    while kill -0 "$pid" 2>/dev/null; do
+        [ "$tenths" -gt 0 ] || return 1
+        sleep 0.1
+        tenths=$((tenths - 1))
+    done
 }
 
 # The processes other than this shell that carry the session's mark.
@@ -301,12 +305,7 @@ desktop_state() {
 # Waits for the program to end and fails unless it ended with exit code 0.
 expect_exit_zero() {
     local how="$1"
-    local tenths=0
-    while kill -0 "$PROGRAM_PID" 2>/dev/null && [ "$tenths" -lt 100 ]; do
-        sleep 0.1
-        tenths=$((tenths + 1))
-    done
-    if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+    if ! ends_within 100 "$PROGRAM_PID"; then
         echo "FAIL: $how did not end the program; $(desktop_state)" >&2
         stop_program
         return 1
