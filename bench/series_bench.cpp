@@ -8,12 +8,12 @@
 #include <malloc.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <vector>
 
+#include "iteration_clock.h"
 #include "quiet_observer.h"
 #include "series.h"
 #include "silent_listing.h"
@@ -49,20 +49,6 @@ SeriesSettings DefaultSeries() {
 }
 
 double bareSeconds = 0;
-
-// A stop watch for the iterations of one case.
-class IterationClock {
-public:
-    IterationClock() : start_(std::chrono::steady_clock::now()) {}
-
-    double SecondsPerIteration(const benchmark::State& state) const {
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
-        return elapsed.count() / static_cast<double>(state.iterations());
-    }
-
-private:
-    std::chrono::steady_clock::time_point start_;
-};
 
 // The work of the default series and nothing else: at each of its steps the
 // random fill, then per repetition a scan for the value at position 0, one at

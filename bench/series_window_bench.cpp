@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
@@ -125,15 +125,3 @@ void CancelLatency(benchmark::State& state) {
 BENCHMARK(IdleWindowGap)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(DefaultSeriesInWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(CancelLatency)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// The widgets need one application object for the whole run.
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

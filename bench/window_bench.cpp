@@ -2,15 +2,14 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QListWidget>
-#include <chrono>
 #include <cstdint>
 #include <fstream>
 
 #include "TListBox.h"
 #include "Unit1.h"
 #include "fills.h"
+#include "iteration_clock.h"
 #include "random_source.h"
 #include "test_array.h"
 
@@ -40,20 +39,6 @@ double ResidentMegabytes() {
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
-
-// A stop watch for the iterations of one case.
-class IterationClock {
-public:
-    IterationClock() : start_(std::chrono::steady_clock::now()) {}
-
-    double SecondsPerIteration(const benchmark::State& state) const {
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
-        return elapsed.count() / static_cast<double>(state.iterations());
-    }
-
-private:
-    std::chrono::steady_clock::time_point start_;
-};
 
 // A listing that keeps nothing but the number of its lines.
 struct CountingListing {
@@ -165,15 +150,3 @@ BENCHMARK(ListWidgetFill)->Arg(kLargestDimension)->Unit(benchmark::kMillisecond)
 BENCHMARK(ListBoxFill)->Arg(kLargestDimension)->Unit(benchmark::kMillisecond);
 BENCHMARK(FillCommand)->Arg(kLargestDimension)->Unit(benchmark::kMillisecond);
 BENCHMARK(DimensionChange)->Arg(kLargestDimension)->Arg(10)->Unit(benchmark::kMicrosecond);
-
-// The widgets need one application object for the whole run.
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

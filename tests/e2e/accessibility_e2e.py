@@ -260,7 +260,7 @@ def top_edge(node):
     return node.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)[1]
 
 
-def find_window():
+def find_window(title=WINDOW_TITLE):
     desktop = pyatspi.Registry.getDesktop(0)
 
     def probe():
@@ -269,11 +269,11 @@ def find_window():
                 continue
             for index in range(application.childCount):
                 top = application.getChildAtIndex(index)
-                if top is not None and top.name == WINDOW_TITLE:
+                if top is not None and top.name == title:
                     return application, top
         return None
 
-    return wait_for(f"an application with a window titled {WINDOW_TITLE!r}", probe)
+    return wait_for(f"an application with a window titled {title!r}", probe)
 
 
 def check_text(field, expected, what):

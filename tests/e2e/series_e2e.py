@@ -18,28 +18,20 @@ import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from accessibility_e2e import Failure, check, find_one, ok, step, wait_for  # noqa: E402
+from accessibility_e2e import (  # noqa: E402
+    Failure,
+    check,
+    find_one,
+    find_window,
+    ok,
+    step,
+    wait_for,
+)
 
 WINDOW_TITLE = "Messreihe: Suchen auf Vorhandensein"
 FINISHED = re.compile(r"^Fertig: (\d+) Schritte in \d+,\d s gemessen\.$")
 GERMAN_NUMBER = re.compile(r"^\d+,\d+$")
 COUNT_COLUMNS = 10
-
-
-def find_frame():
-    desktop = pyatspi.Registry.getDesktop(0)
-
-    def probe():
-        for application in desktop:
-            if application is None:
-                continue
-            for index in range(application.childCount):
-                top = application.getChildAtIndex(index)
-                if top is not None and top.name == WINDOW_TITLE:
-                    return top
-        return None
-
-    return wait_for(f"a window titled {WINDOW_TITLE!r}", probe)
 
 
 def finished_status(frame):
@@ -88,7 +80,7 @@ def expected_rows(path):
 def main():
     expected = expected_rows(sys.argv[1])
     step(f"find the window {WINDOW_TITLE!r}")
-    frame = find_frame()
+    _, frame = find_window(WINDOW_TITLE)
     step("wait for the series that Alt+M started")
     status = finished_status(frame)
     steps = int(FINISHED.match(status.name).group(1))
