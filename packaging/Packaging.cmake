@@ -16,33 +16,32 @@ set(SUCHEN_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_APP_ID}.svg)
 set(SUCHEN_METAINFO ${SUCHEN_PACKAGING_DIR}/${SUCHEN_APP_ID}.metainfo.xml)
 file(MAKE_DIRECTORY ${SUCHEN_PACKAGING_DIR})
 
+# A target that writes a 32 x 32 icon to OUTPUT with a small program of the
+# packaging folder, WRITER, linked to the library that draws the icon.
+function(suchen_add_icon TARGET WRITER LIBRARY OUTPUT)
+  add_executable(${WRITER} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${WRITER}.cpp)
+  set_target_properties(${WRITER} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUCHEN_PACKAGING_DIR})
+  target_link_libraries(${WRITER} PRIVATE ${LIBRARY})
+  get_filename_component(name ${OUTPUT} NAME)
+  add_custom_command(OUTPUT ${OUTPUT}
+    COMMAND ${WRITER} ${OUTPUT}
+    DEPENDS ${WRITER}
+    COMMENT "Writing the 32 x 32 icon ${name}"
+    VERBATIM)
+  add_custom_target(${TARGET} ALL DEPENDS ${OUTPUT})
+endfunction()
+
 # The measurement series, the second program of the package, with a desktop
 # entry and icons of its own; the metadata lists it as a second launchable.
 set(SUCHEN_SERIES_ID ${SUCHEN_APP_ID}.messreihe)
 set(SUCHEN_SERIES_DESKTOP_ENTRY ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_SERIES_ID}.desktop)
 set(SUCHEN_SERIES_ICON_PNG ${SUCHEN_PACKAGING_DIR}/${SUCHEN_SERIES_ID}.png)
 set(SUCHEN_SERIES_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_SERIES_ID}.svg)
-add_executable(write_series_icon ${CMAKE_CURRENT_LIST_DIR}/write_series_icon.cpp)
-set_target_properties(write_series_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUCHEN_PACKAGING_DIR})
-target_link_libraries(write_series_icon PRIVATE series_window)
-add_custom_command(OUTPUT ${SUCHEN_SERIES_ICON_PNG}
-  COMMAND write_series_icon ${SUCHEN_SERIES_ICON_PNG}
-  DEPENDS write_series_icon
-  COMMENT "Writing the series' 32 x 32 icon"
-  VERBATIM)
-add_custom_target(series_icon ALL DEPENDS ${SUCHEN_SERIES_ICON_PNG})
+suchen_add_icon(series_icon write_series_icon series_window ${SUCHEN_SERIES_ICON_PNG})
 
 # The 32 x 32 theme icon is the window's icon, written by the program's own
 # drawing code.
-add_executable(write_icon ${CMAKE_CURRENT_LIST_DIR}/write_icon.cpp)
-set_target_properties(write_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUCHEN_PACKAGING_DIR})
-target_link_libraries(write_icon PRIVATE window)
-add_custom_command(OUTPUT ${SUCHEN_ICON_PNG}
-  COMMAND write_icon ${SUCHEN_ICON_PNG}
-  DEPENDS write_icon
-  COMMENT "Writing the 32 x 32 icon"
-  VERBATIM)
-add_custom_target(suchen_icon ALL DEPENDS ${SUCHEN_ICON_PNG})
+suchen_add_icon(suchen_icon write_icon window ${SUCHEN_ICON_PNG})
 
 set(SUCHEN_SCREENSHOTS "")
 if(SUCHEN_SCREENSHOT_URL)
