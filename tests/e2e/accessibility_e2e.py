@@ -822,12 +822,17 @@ def main():
     close_window(window)
 
 
-if __name__ == "__main__":
+def run_script(script):
+    """Runs an end-to-end script's main and ends with exit code 1 on a failed check."""
     try:
-        main()
+        script()
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr, flush=True)
         sys.exit(1)
     except GLib.Error as error:
         print(f"FAIL: the accessibility bus reported {error}", file=sys.stderr, flush=True)
         sys.exit(1)
+
+
+if __name__ == "__main__":
+    run_script(main)

@@ -15,15 +15,14 @@ import re
 import sys
 
 import pyatspi
-from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility_e2e import (  # noqa: E402
-    Failure,
     check,
     find_one,
     find_window,
     ok,
+    run_script,
     step,
     wait_for,
 )
@@ -107,11 +106,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr, flush=True)
-        sys.exit(1)
-    except GLib.Error as error:
-        print(f"FAIL: the accessibility bus reported {error}", file=sys.stderr, flush=True)
-        sys.exit(1)
+    run_script(main)
