@@ -13,6 +13,8 @@ xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
 fonts-liberation fonts-dejavu-core qt6-translations-l10n
 python3 python3-pyatspi at-spi2-core dbus dbus-x11 x11-xserver-utils
 desktop-file-utils appstream dpkg-dev file librsvg2-bin debootstrap
+qt6-svg-dev libxlsxwriter-dev
+orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng shellcheck
 "
 
 missing=""
