@@ -1,0 +1,11 @@
+#pragma once
+
+// The presence search one comparison at a time, over the workbench's own
+// fills and test array, with the German texts that tell each step.
+
+#include "array_setup.h"
+#include "cell_state.h"
+#include "searched_number.h"
+#include "step.h"
+#include "step_texts.h"
+#include "stepper.h"

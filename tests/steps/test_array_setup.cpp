@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "scripted_clock.h"
+#include "steps.h"
+#include "workbench.h"
+#include "workbench_fixture.h"
+
+namespace {
+
+struct Silent {
+    void Append(std::int32_t) {}
+};
+
+// What the workbench's fill writes when called directly with the same
+// dimension and start value.
+std::vector<std::int32_t> DirectFill(StepFill fill, std::int32_t n, std::uint32_t seed) {
+    Dimension = n;
+    RandomSeed = seed;
+    Silent listing;
+    switch (fill) {
+        case StepFill::Random:
+            RandomFill(listing);
+            break;
+        case StepFill::Ascending:
+            AscendingFill(listing);
+            break;
+        case StepFill::Descending:
+            DescendingFill(listing);
+            break;
+        case StepFill::SameValue:
+            SameValueFill(listing, 99);
+            break;
+    }
+    return {TestArray.begin(), TestArray.begin() + n};
+}
+
+class ArraySetupFill : public WorkbenchFixture, public testing::WithParamInterface<StepFill> {};
+
+TEST_P(ArraySetupFill, IsTheWorkbenchsFillFromTheStartValue) {
+    for (const std::int32_t n : {10, 20, 1000}) {
+        const std::vector<std::int32_t> expected = DirectFill(GetParam(), n, 4711u);
+        Dimension = 10;
+        std::fill(TestArray.begin(), TestArray.begin() + 1001, 0x5A5A);
+        FillForSteps({n, GetParam(), 99, 4711u});
+        EXPECT_EQ(Dimension, n);
+        EXPECT_EQ(std::vector<std::int32_t>(TestArray.begin(), TestArray.begin() + n), expected)
+            << "N = " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFill, ArraySetupFill,
+                         testing::Values(StepFill::Random, StepFill::Ascending,
+                                         StepFill::Descending, StepFill::SameValue));
+
+class ClockSeed : public WorkbenchFixture {};
+
+// Without a start value the draws start from the clock, as the workbench
+// seeds them: 10:15:30.250 UTC is the start value 36,930,250.
+TEST_F(ClockSeed, DrawsFromTheClockWithoutAStartValue) {
+    const std::vector<std::int32_t> expected = DirectFill(StepFill::Random, 20, 36'930'250u);
+    const ScriptedClock clock({}, {TimeOfDay{10, 15, 30, 250}});
+    UseClock(clock);
+    RandomSeed = 4711u;
+    FillForSteps({20, StepFill::Random, 0, std::nullopt});
+    UseClock(SystemClock());
+    EXPECT_EQ(clock.utcReads, 1u);
+    EXPECT_EQ(std::vector<std::int32_t>(TestArray.begin(), TestArray.begin() + 20), expected);
+}
+
+TEST(StepFillNames, AreTheMainWindowsWords) {
+    EXPECT_EQ(StepFillName(StepFill::Random), "Zufallszahlen");
+    EXPECT_EQ(StepFillName(StepFill::Ascending), "Aufsteigend");
+    EXPECT_EQ(StepFillName(StepFill::Descending), "Absteigend");
+    EXPECT_EQ(StepFillName(StepFill::SameValue), "Gleiche Elemente");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "steps.h"
+#include "workbench.h"
+#include "workbench_fixture.h"
+
+namespace {
+
+class StepTexts : public WorkbenchFixture {
+protected:
+    // Positions 0..N-1 hold the given values.
+    static void Hold(const std::vector<std::int32_t>& values) {
+        Dimension = static_cast<std::int32_t>(values.size());
+        std::copy(values.begin(), values.end(), TestArray.begin());
+    }
+
+    static std::vector<std::string> Sentences(std::int32_t searched) {
+        Stepper stepper(searched);
+        std::vector<std::string> sentences = {StatusSentence(stepper)};
+        while (stepper.Forward()) sentences.push_back(StatusSentence(stepper));
+        return sentences;
+    }
+};
+
+TEST_F(StepTexts, TellEachComparisonAndTheFoundAnswer) {
+    Hold({5, -3, 17, -42, 8, 9, 10, 11, 12, 13});
+    EXPECT_EQ(Sentences(-42), (std::vector<std::string>{
+                                  "Bereit: gesucht wird \u221242 unter 10 Positionen.",
+                                  "Vergleich 1: Feld[0] = 5 ist nicht \u221242.",
+                                  "Vergleich 2: Feld[1] = \u22123 ist nicht \u221242.",
+                                  "Vergleich 3: Feld[2] = 17 ist nicht \u221242.",
+                                  "Gefunden an Position 3 nach 4 Vergleichen: JA",
+                              }));
+}
+
+TEST_F(StepTexts, TellTheAnswerWithoutAMatch) {
+    Hold({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const std::vector<std::string> sentences = Sentences(0);
+    ASSERT_EQ(sentences.size(), 11u);
+    EXPECT_EQ(sentences[9], "Vergleich 9: Feld[8] = 9 ist nicht 0.");
+    EXPECT_EQ(sentences[10], "Alle 10 Positionen verglichen: NEIN");
+}
+
+TEST_F(StepTexts, OneComparisonIsSingular) {
+    Hold({7, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    EXPECT_EQ(Sentences(7).back(), "Gefunden an Position 0 nach 1 Vergleich: JA");
+}
+
+TEST(GermanIntegerText, UsesTheMinusSignAndNoGrouping) {
+    struct Case {
+        std::int32_t value;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{0, "0"}, Case{1000, "1000"}, Case{-1, "\u22121"}, Case{2'147'483'647, "2147483647"},
+          Case{-2'147'483'647 - 1, "\u22122147483648"}}) {
+        EXPECT_EQ(GermanInteger(c.value), c.text);
+    }
+}
+
+TEST(PseudocodeTexts, NestTheComparisonInTheLoopAndTheMatchInTheComparison) {
+    EXPECT_EQ(PseudocodeText(PseudocodeLine::Loop), "für Position von 0 bis N \u2212 1:");
+    EXPECT_EQ(PseudocodeDepth(PseudocodeLine::Loop), 0);
+    EXPECT_EQ(PseudocodeDepth(PseudocodeLine::Compare), 1);
+    EXPECT_EQ(PseudocodeDepth(PseudocodeLine::AnswerYes), 2);
+    EXPECT_EQ(PseudocodeDepth(PseudocodeLine::AnswerNo), 0);
+}
+
+}  // namespace
