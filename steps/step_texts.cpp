@@ -12,6 +12,8 @@ constexpr std::array<std::string_view, kPseudocodeLineCount> kLines = {
     "für Position von 0 bis N \u2212 1:", "wenn Feld[Position] = gesucht:",
     "antworte JA und halte an", "antworte NEIN"};
 constexpr std::array<int, kPseudocodeLineCount> kDepths = {0, 1, 2, 0};
+constexpr std::array<std::string_view, 4> kStateWords = {"nicht erreicht", "wird verglichen",
+                                                         "verglichen", "gefunden"};
 
 std::size_t LineIndex(PseudocodeLine line) { return static_cast<std::size_t>(line); }
 
@@ -46,6 +48,11 @@ std::string StatusSentence(const Stepper& stepper) {
     return "Vergleich " + GermanInteger(stepper.Taken()) + ": Feld[" +
            GermanInteger(step->position) + "] = " + GermanInteger(step->value) + " ist nicht " +
            GermanInteger(stepper.Searched()) + ".";
+}
+
+std::string CellDescription(std::int32_t position, std::int32_t value, CellState state) {
+    return "Position " + GermanInteger(position) + ", Wert " + GermanInteger(value) + ", " +
+           std::string(kStateWords[static_cast<std::size_t>(state)]);
 }
 
 std::string_view PseudocodeText(PseudocodeLine line) { return kLines[LineIndex(line)]; }

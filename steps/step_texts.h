@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cell_state.h"
 #include "step.h"
 
 class Stepper;
@@ -19,6 +20,10 @@ std::string GermanInteger(std::int32_t value);
 // "Gefunden an Position 41 nach 42 Vergleichen: JA",
 // "Alle 20 Positionen verglichen: NEIN".
 std::string StatusSentence(const Stepper& stepper);
+
+// What a cell of the array says to a screen reader:
+// "Position 2, Wert 17, wird verglichen".
+std::string CellDescription(std::int32_t position, std::int32_t value, CellState state);
 
 // The line of the pseudocode, without indentation.
 std::string_view PseudocodeText(PseudocodeLine line);

@@ -61,6 +61,14 @@ TEST(GermanIntegerText, UsesTheMinusSignAndNoGrouping) {
     }
 }
 
+TEST(CellDescriptions, SayPositionValueAndState) {
+    EXPECT_EQ(CellDescription(0, 5, CellState::Plain), "Position 0, Wert 5, nicht erreicht");
+    EXPECT_EQ(CellDescription(2, -17, CellState::Compared),
+              "Position 2, Wert \u221217, wird verglichen");
+    EXPECT_EQ(CellDescription(999, 0, CellState::Done), "Position 999, Wert 0, verglichen");
+    EXPECT_EQ(CellDescription(41, 7, CellState::Found), "Position 41, Wert 7, gefunden");
+}
+
 TEST(PseudocodeTexts, NestTheComparisonInTheLoopAndTheMatchInTheComparison) {
     EXPECT_EQ(PseudocodeText(PseudocodeLine::Loop), "für Position von 0 bis N \u2212 1:");
     EXPECT_EQ(PseudocodeDepth(PseudocodeLine::Loop), 0);

@@ -1,0 +1,182 @@
+#include "ArrayView.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+
+#include "ArrayAccessible.h"
+#include "CellLook.h"
+#include "Utf8.h"
+#include "step_texts.h"
+#include "workbench.h"
+
+namespace {
+
+constexpr std::array<double, 8> kZooms = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0};
+constexpr int kNormalZoomStep = 2;
+
+// A font of the given pixel size, shrunk until the text fits the width.
+QFont FittingFont(QFont font, int pixels, const QString& text, int width) {
+    font.setPixelSize(pixels);
+    while (pixels > 6 && QFontMetrics(font).horizontalAdvance(text) > width) {
+        font.setPixelSize(--pixels);
+    }
+    return font;
+}
+
+}  // namespace
+
+ArrayView::ArrayView(QWidget* parent) : QWidget(parent), zoomStep_(kNormalZoomStep) {
+    InstallArrayAccessibility();
+    setObjectName(QStringLiteral("array"));
+    setAccessibleName(QStringLiteral("Feld"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+ArrayView::~ArrayView() { ForgetCells(); }
+
+void ArrayView::ArrayChanged(const Stepper& stepper) {
+    stepper_ = stepper;
+    ForgetCells();
+    updateGeometry();
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
+}
+
+void ArrayView::Show(const Stepper& stepper) {
+    const int before = stepper_ ? stepper_->Taken() : 0;
+    stepper_ = stepper;
+    const int after = stepper.Taken();
+    // The cells from the one before the earlier step to the later step are
+    // the ones whose marks can have changed.
+    for (int p = std::max(0, std::min(before, after) - 1); p < std::max(before, after); ++p) {
+        update(Grid().Slot(p));
+        TellCellChanged(p);
+    }
+    TellCurrent();
+}
+
+CellState ArrayView::StateAt(int position) const { return stepper_->StateOf(position); }
+
+std::int32_t ArrayView::ValueAt(int position) const {
+    return TestArray[static_cast<std::size_t>(position)];
+}
+
+QString ArrayView::Description(int position) const {
+    return Utf8(CellDescription(position, ValueAt(position), StateAt(position)));
+}
+
+QRect ArrayView::CellBox(int position) const { return Grid().Box(position); }
+
+CellGrid ArrayView::Grid() const { return CellGrid(Count(), width(), Zoom()); }
+
+double ArrayView::Zoom() const { return kZooms[static_cast<std::size_t>(zoomStep_)]; }
+
+void ArrayView::ZoomIn() { SetZoomStep(std::min<int>(zoomStep_ + 1, kZooms.size() - 1)); }
+
+void ArrayView::ZoomOut() { SetZoomStep(std::max(zoomStep_ - 1, 0)); }
+
+void ArrayView::SetZoomStep(int step) {
+    if (step == zoomStep_) return;
+    zoomStep_ = step;
+    updateGeometry();
+    update();
+}
+
+int ArrayView::heightForWidth(int width) const { return CellGrid(Count(), width, Zoom()).Height(); }
+
+QSize ArrayView::sizeHint() const {
+    const int width = CellGrid(0, 0, Zoom()).Slot(10).x();
+    return {width, heightForWidth(width)};
+}
+
+QSize ArrayView::minimumSizeHint() const {
+    const CellGrid grid(0, 0, Zoom());
+    return {grid.Slot(1).x(), grid.Slot(0).bottom()};
+}
+
+void ArrayView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::white);
+    if (!stepper_) return;
+    const CellGrid grid = Grid();
+    const auto [first, last] = grid.PositionsIn(event->rect());
+    for (int p = first; p <= last; ++p) {
+        if (grid.Slot(p).intersects(event->rect())) PaintCell(painter, grid, p);
+    }
+}
+
+void ArrayView::PaintCell(QPainter& painter, const CellGrid& grid, int position) const {
+    const CellLook look = LookOf(StateAt(position));
+    const QRect box = grid.Box(position);
+    const QString label = QString::number(position);
+    painter.setPen(Qt::black);
+    painter.setFont(FittingFont(font(), grid.LabelPixels(), label, box.width()));
+    painter.drawText(grid.Label(position), Qt::AlignHCenter | Qt::AlignBottom, label);
+
+    const int penWidth = look.borderWidth * grid.Line() / 2 + grid.Line() / 2;
+    painter.fillRect(box, look.fill);
+    QPen pen(look.border, penWidth, look.dashed ? Qt::DashLine : Qt::SolidLine);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    const double inset = penWidth / 2.0;
+    painter.drawRect(QRectF(box).adjusted(inset, inset, -inset, -inset));
+
+    const QString value = Utf8(GermanInteger(ValueAt(position)));
+    const QRect inner = box.adjusted(2 * penWidth, penWidth, -2 * penWidth, -penWidth);
+    QFont valueFont = font();
+    valueFont.setBold(true);
+    painter.setFont(FittingFont(valueFont, grid.ValuePixels(), value, inner.width()));
+    painter.setPen(look.ink);
+    painter.drawText(inner, Qt::AlignCenter, value);
+}
+
+void ArrayView::mousePressEvent(QMouseEvent* event) {
+    const int position = PositionAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && position >= 0) emit cellClicked(position);
+    QWidget::mousePressEvent(event);
+}
+
+QAccessibleInterface* ArrayView::CellInterface(int position) {
+    if (position < 0 || position >= Count()) return nullptr;
+    if (cellIds_.size() < static_cast<std::size_t>(Count())) cellIds_.resize(Count(), 0);
+    QAccessible::Id& id = cellIds_[static_cast<std::size_t>(position)];
+    if (id == 0) id = QAccessible::registerAccessibleInterface(new CellAccessible(this, position));
+    return QAccessible::accessibleInterface(id);
+}
+
+void ArrayView::ForgetCells() {
+    for (const QAccessible::Id id : cellIds_) {
+        if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    }
+    cellIds_.clear();
+}
+
+void ArrayView::TellCellChanged(int position) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(position);
+    QAccessible::updateAccessibility(&event);
+}
+
+// The cell being compared is the list's selected item, and its focused one
+// while the list has the keyboard focus.
+void ArrayView::TellCurrent() {
+    if (!QAccessible::isActive() || Current() < 0) return;
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(Current());
+    QAccessible::updateAccessibility(&selection);
+    if (!hasFocus()) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(Current());
+    QAccessible::updateAccessibility(&focus);
+}

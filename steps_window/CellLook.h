@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+
+#include "cell_state.h"
+
+// How a cell of the array shows its state. Every state differs from the
+// others in lightness and in its border, not in hue alone; the colours are
+// taken from a palette that readers with any common colour-vision deficiency
+// tell apart. A found cell shows the main window's colour for "JA".
+struct CellLook {
+    QColor fill;
+    QColor ink;
+    QColor border;
+    // The border's width in units of the cell's thin line.
+    int borderWidth;
+    bool dashed;
+};
+
+CellLook LookOf(CellState state);
+
+// The main window's colours of "JA" and "NEIN".
+QColor AnswerColour(bool found);

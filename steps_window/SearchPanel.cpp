@@ -1,0 +1,66 @@
+#include "SearchPanel.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <array>
+#include <limits>
+
+#include "Controls.h"
+
+namespace {
+
+struct CaseButton {
+    const char* caption;
+    const char* name;
+    StepCase c;
+};
+
+constexpr std::array<CaseButton, 3> kCaseButtons = {{
+    {"&bester Fall", "best", StepCase::Best},
+    {"&mittlerer Fall", "average", StepCase::Average},
+    {"s&chlechtester Fall", "worst", StepCase::Worst},
+}};
+
+}  // namespace
+
+SearchPanel::SearchPanel(QWidget* parent)
+    : QGroupBox(QStringLiteral("Suche"), parent),
+      number_(NamedNumber("searched", std::numeric_limits<std::int32_t>::min(),
+                          std::numeric_limits<std::int32_t>::max())),
+      pick_(NamedButton(QStringLiteral("a&us dem Feld wählen"), "pick")) {
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    auto* label = new QLabel(QStringLiteral("&Gesuchte Zahl:"));
+    label->setBuddy(number_);
+    form->addRow(label, number_);
+    layout->addLayout(form);
+    pick_->setCheckable(true);
+    layout->addWidget(pick_);
+    auto* notHeld = NamedButton(QStringLiteral("n&icht enthalten"), "notHeld");
+    layout->addWidget(notHeld);
+    for (const CaseButton& b : kCaseButtons) {
+        auto* button = NamedButton(QString::fromUtf8(b.caption), b.name);
+        layout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, c = b.c] { emit caseAsked(c); });
+    }
+
+    connect(number_, &QSpinBox::valueChanged, this, &SearchPanel::numberChanged);
+    connect(pick_, &QPushButton::toggled, this, &SearchPanel::pickingChanged);
+    // A number the array does not hold is what the worst case searches.
+    connect(notHeld, &QPushButton::clicked, this, [this] { emit caseAsked(StepCase::Worst); });
+}
+
+std::int32_t SearchPanel::Number() const { return number_->value(); }
+
+void SearchPanel::SetNumber(std::int32_t number) {
+    if (number == number_->value()) {
+        emit numberChanged();
+        return;
+    }
+    number_->setValue(number);
+}
+
+bool SearchPanel::Picking() const { return pick_->isChecked(); }
+
+void SearchPanel::StopPicking() { pick_->setChecked(false); }

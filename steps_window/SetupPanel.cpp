@@ -1,0 +1,72 @@
+#include "SetupPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <limits>
+
+#include "Controls.h"
+#include "Utf8.h"
+
+namespace {
+
+constexpr std::int32_t kLargestInteger = std::numeric_limits<std::int32_t>::max();
+
+QLabel* Label(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+SetupPanel::SetupPanel(QWidget* parent)
+    : QGroupBox(QStringLiteral("Feld"), parent),
+      dimension_(NamedNumber("dimension", kSmallestStepDimension, kLargestStepDimension)),
+      fill_(new QComboBox),
+      sameValue_(
+          NamedNumber("sameValue", std::numeric_limits<std::int32_t>::min(), kLargestInteger)),
+      seeded_(new QCheckBox(QStringLiteral("S&tartwert:"))),
+      seed_(NamedNumber("seed", 0, kLargestInteger)),
+      refill_(NamedButton(QStringLiteral("Feld neu fü&llen"), "refill")) {
+    fill_->setObjectName(QStringLiteral("fill"));
+    seeded_->setObjectName(QStringLiteral("seeded"));
+    for (const StepFill fill :
+         {StepFill::Random, StepFill::Ascending, StepFill::Descending, StepFill::SameValue}) {
+        fill_->addItem(Utf8(StepFillName(fill)));
+    }
+    dimension_->setValue(ArraySetup().dimension);
+    seed_->setAccessibleName(QStringLiteral("Startwert"));
+    auto* form = new QFormLayout(this);
+    form->addRow(Label(QStringLiteral("&Dimension:"), dimension_), dimension_);
+    form->addRow(Label(QStringLiteral("&Füllung:"), fill_), fill_);
+    form->addRow(Label(QStringLiteral("Füll&wert:"), sameValue_), sameValue_);
+    form->addRow(seeded_, seed_);
+    form->addRow(refill_);
+
+    connect(dimension_, &QSpinBox::valueChanged, this, &SetupPanel::fillAsked);
+    connect(fill_, &QComboBox::currentIndexChanged, this, &SetupPanel::FollowChoices);
+    connect(sameValue_, &QSpinBox::valueChanged, this, &SetupPanel::fillAsked);
+    connect(seeded_, &QCheckBox::toggled, this, &SetupPanel::FollowChoices);
+    connect(seed_, &QSpinBox::valueChanged, this, &SetupPanel::fillAsked);
+    connect(refill_, &QPushButton::clicked, this, &SetupPanel::fillAsked);
+    FollowChoices();
+}
+
+ArraySetup SetupPanel::Setup() const {
+    ArraySetup setup;
+    setup.dimension = dimension_->value();
+    setup.fill = static_cast<StepFill>(fill_->currentIndex());
+    setup.sameValue = sameValue_->value();
+    if (seeded_->isChecked()) setup.seed = static_cast<std::uint32_t>(seed_->value());
+    return setup;
+}
+
+// The fill value counts only for "Gleiche Elemente", the start value only
+// while it is chosen.
+void SetupPanel::FollowChoices() {
+    sameValue_->setEnabled(Setup().fill == StepFill::SameValue);
+    seed_->setEnabled(seeded_->isChecked());
+    emit fillAsked();
+}

@@ -1,0 +1,19 @@
+#include "StepsApplication.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include "QtGermanTexts.h"
+#include "StepsWindow.h"
+
+int RunStepsWindow(char* programName) {
+    int qtArgumentCount = 1;
+    char* qtArguments[] = {programName, nullptr};
+    QApplication application(qtArgumentCount, qtArguments);
+    QApplication::setApplicationName(QStringLiteral("Schrittweise"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    InstallQtGermanTexts();
+    StepsWindow window;
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,50 @@
+#include "StepsIcon.h"
+
+#include <QColor>
+#include <QPainter>
+#include <array>
+
+namespace {
+
+struct Block {
+    int x;
+    int y;
+    int width;
+    int height;
+    QRgb colour;
+};
+
+constexpr QRgb kBlack = 0xff000000;
+constexpr QRgb kWhite = 0xffffffff;
+constexpr QRgb kGrey = 0xff9a9a9a;
+constexpr QRgb kOrange = 0xffe69f00;
+
+// In drawing order: the frame, the paper, the four cells with their borders,
+// then the arrow over the third.
+constexpr std::array<Block, 12> kBlocks = {{
+    {1, 1, 30, 30, kBlack},
+    {2, 2, 28, 28, kWhite},
+    {4, 12, 5, 10, kBlack},
+    {5, 13, 3, 8, kGrey},
+    {10, 12, 5, 10, kBlack},
+    {11, 13, 3, 8, kGrey},
+    {16, 11, 6, 12, kBlack},
+    {18, 13, 2, 8, kOrange},
+    {23, 12, 5, 10, kBlack},
+    {24, 13, 3, 8, kWhite},
+    {17, 5, 4, 2, kBlack},
+    {18, 7, 2, 2, kBlack},
+}};
+
+}  // namespace
+
+QImage StepsIcon() {
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    for (const Block& block : kBlocks) {
+        painter.fillRect(block.x, block.y, block.width, block.height,
+                         QColor::fromRgba(block.colour));
+    }
+    return icon;
+}

@@ -1,0 +1,300 @@
+#include "StepsWindow.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ArrayView.h"
+#include "CellLook.h"
+#include "Controls.h"
+#include "PseudocodeList.h"
+#include "SearchPanel.h"
+#include "SetupPanel.h"
+#include "StepsIcon.h"
+#include "Utf8.h"
+#include "steps.h"
+#include "workbench.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Schritt für Schritt: Suchen auf Vorhandensein");
+constexpr int kDefaultSpeed = 2;
+constexpr int kHighestSpeed = 50;
+
+QLabel* Variable(QFormLayout* form, const QString& caption, const char* name) {
+    auto* value = new QLabel;
+    value->setObjectName(QLatin1String(name));
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* label = new QLabel(caption);
+    form->addRow(label, value);
+    value->setAccessibleName(caption.chopped(1));
+    return value;
+}
+
+QString Number(std::int32_t value) { return Utf8(GermanInteger(value)); }
+
+}  // namespace
+
+StepsWindow::StepsWindow(QWidget* parent)
+    : QWidget(parent),
+      setup_(new SetupPanel),
+      search_(new SearchPanel),
+      step_(NamedButton(QStringLiteral("&Schritt"), "step")),
+      play_(NamedButton(QStringLiteral("&Abspielen"), "play")),
+      back_(NamedButton(QStringLiteral("&Zurück"), "back")),
+      restart_(NamedButton(QStringLiteral("&Neu"), "restart")),
+      toEnd_(NamedButton(QStringLiteral("bis zum &Ende"), "toEnd")),
+      speed_(NamedNumber("speed", 1, kHighestSpeed)),
+      view_(new ArrayView),
+      scroll_(new QScrollArea),
+      code_(new PseudocodeList),
+      status_(new QLabel),
+      player_(new QTimer(this)) {
+    setWindowTitle(kTitle);
+    setWindowIcon(QPixmap::fromImage(StepsIcon()));
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(LeftColumn());
+    scroll_->setWidget(view_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    columns->addWidget(scroll_, 1);
+    columns->addWidget(RightColumn());
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setAccessibleDescription(QStringLiteral("Stand der Suche"));
+    status_->setWordWrap(true);
+    status_->setFrameShape(QFrame::StyledPanel);
+    QFont large = status_->font();
+    large.setPointSize(large.pointSize() + 4);
+    status_->setFont(large);
+    layout->addWidget(status_);
+    const QRect screenArea = screen()->availableGeometry();
+    resize(std::min(1400, screenArea.width() * 9 / 10),
+           std::min(860, screenArea.height() * 9 / 10));
+
+    connect(setup_, &SetupPanel::fillAsked, this, &StepsWindow::Refill);
+    connect(search_, &SearchPanel::numberChanged, this, &StepsWindow::NewScan);
+    connect(search_, &SearchPanel::caseAsked, this, &StepsWindow::ChooseCase);
+    connect(search_, &SearchPanel::pickingChanged, this, &StepsWindow::Follow);
+    connect(view_, &ArrayView::cellClicked, this, &StepsWindow::Pick);
+    connect(step_, &QPushButton::clicked, this, &StepsWindow::StepForward);
+    connect(play_, &QPushButton::clicked, this, &StepsWindow::TogglePlay);
+    connect(back_, &QPushButton::clicked, this, &StepsWindow::StepBack);
+    connect(restart_, &QPushButton::clicked, this, &StepsWindow::Restart);
+    connect(toEnd_, &QPushButton::clicked, this, &StepsWindow::ToTheEnd);
+    connect(player_, &QTimer::timeout, this, &StepsWindow::PlayTick);
+    connect(speed_, &QSpinBox::valueChanged, this,
+            [this](int speed) { player_->setInterval(1000 / speed); });
+    // Right and Left arrows step wherever the focused control does not use
+    // them itself, as a spin box does; a button would move the focus.
+    connect(new QShortcut(Qt::Key_Right, this), &QShortcut::activated, this,
+            &StepsWindow::StepForward);
+    connect(new QShortcut(Qt::Key_Left, this), &QShortcut::activated, this, &StepsWindow::StepBack);
+    connect(new QShortcut(Qt::Key_P, this), &QShortcut::activated, this, &StepsWindow::TogglePlay);
+    for (const QKeySequence& zoomIn :
+         {QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+=")}) {
+        connect(new QShortcut(zoomIn, this), &QShortcut::activated, view_, &ArrayView::ZoomIn);
+    }
+    connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, view_,
+            &ArrayView::ZoomOut);
+    speed_->setValue(kDefaultSpeed);
+    player_->setInterval(1000 / kDefaultSpeed);
+
+    FillForSteps(setup_->Setup());
+    stepper_.emplace(NumberForCase(StepCase::Average));
+    view_->ArrayChanged(*stepper_);
+    search_->SetNumber(stepper_->Searched());
+    step_->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* StepsWindow::LeftColumn() {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(setup_);
+    layout->addWidget(search_);
+    layout->addWidget(CommandRow());
+    layout->addStretch(1);
+    column->setFixedWidth(300);
+    return column;
+}
+
+QWidget* StepsWindow::CommandRow() {
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(step_, 0, 0);
+    grid->addWidget(back_, 0, 1);
+    grid->addWidget(play_, 1, 0);
+    grid->addWidget(restart_, 1, 1);
+    grid->addWidget(toEnd_, 2, 0, 1, 2);
+    auto* form = new QFormLayout;
+    auto* label = new QLabel(QStringLiteral("&Vergleiche je Sekunde:"));
+    label->setBuddy(speed_);
+    form->addRow(label, speed_);
+    grid->addLayout(form, 3, 0, 1, 2);
+    return box;
+}
+
+QWidget* StepsWindow::RightColumn() {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* codeLabel = new QLabel(QStringLiteral("Algo&rithmus:"));
+    codeLabel->setBuddy(code_);
+    layout->addWidget(codeLabel);
+    layout->addWidget(code_);
+    auto* form = new QFormLayout;
+    position_ = Variable(form, QStringLiteral("Position:"), "position");
+    value_ = Variable(form, QStringLiteral("Wert dort:"), "value");
+    searched_ = Variable(form, QStringLiteral("Gesucht:"), "searchedShown");
+    count_ = Variable(form, QStringLiteral("Vergleiche bisher:"), "count");
+    layout->addLayout(form);
+    answer_ = new QLabel;
+    answer_->setObjectName(QStringLiteral("answer"));
+    answer_->setAccessibleDescription(QStringLiteral("Antwort"));
+    QFont large = answer_->font();
+    large.setPointSize(28);
+    large.setBold(true);
+    answer_->setFont(large);
+    layout->addWidget(answer_);
+    layout->addStretch(1);
+    column->setFixedWidth(std::max(320, code_->sizeHint().width()));
+    return column;
+}
+
+void StepsWindow::Refill() {
+    StopPlaying();
+    FillForSteps(setup_->Setup());
+    stepper_.emplace(search_->Number());
+    view_->ArrayChanged(*stepper_);
+    ShowStep();
+}
+
+void StepsWindow::NewScan() {
+    StopPlaying();
+    stepper_.emplace(search_->Number());
+    ShowStep();
+}
+
+void StepsWindow::StepForward() {
+    if (stepper_->Forward()) ShowStep();
+}
+
+void StepsWindow::StepBack() {
+    StopPlaying();
+    if (stepper_->Back()) ShowStep();
+}
+
+void StepsWindow::Restart() {
+    StopPlaying();
+    stepper_->Restart();
+    ShowStep();
+}
+
+void StepsWindow::TogglePlay() {
+    if (player_->isActive()) {
+        StopPlaying();
+        return;
+    }
+    if (stepper_->Finished()) return;
+    player_->start();
+    play_->setText(QStringLiteral("&Anhalten"));
+}
+
+void StepsWindow::PlayTick() {
+    StepForward();
+    if (stepper_->Finished()) StopPlaying();
+}
+
+void StepsWindow::ToTheEnd() {
+    StopPlaying();
+    while (stepper_->Forward()) {
+    }
+    ShowStep();
+}
+
+void StepsWindow::StopPlaying() {
+    player_->stop();
+    play_->setText(QStringLiteral("&Abspielen"));
+}
+
+void StepsWindow::Pick(int position) {
+    if (!search_->Picking()) return;
+    search_->StopPicking();
+    search_->SetNumber(view_->ValueAt(position));
+}
+
+void StepsWindow::ChooseCase(StepCase c) { search_->SetNumber(NumberForCase(c)); }
+
+void StepsWindow::Follow(bool picking) {
+    view_->setCursor(picking ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (picking) view_->setFocus(Qt::OtherFocusReason);
+}
+
+QString StepsWindow::StatusText() const { return status_->text(); }
+
+// Everything that shows where the scan stands follows the stepper here.
+void StepsWindow::ShowStep() {
+    view_->Show(*stepper_);
+    code_->Show(stepper_->Line());
+    ShowVariables();
+    status_->setText(Utf8(StatusSentence(*stepper_)));
+    if (view_->Current() >= 0) {
+        const QRect box = view_->CellBox(view_->Current());
+        scroll_->ensureVisible(box.center().x(), box.center().y(), box.width(), box.height());
+    }
+    step_->setEnabled(!stepper_->Finished());
+    toEnd_->setEnabled(!stepper_->Finished());
+    play_->setEnabled(!stepper_->Finished() || player_->isActive());
+    back_->setEnabled(stepper_->Taken() > 0);
+    emit stepShown();
+}
+
+void StepsWindow::ShowVariables() {
+    const auto step = stepper_->Current();
+    position_->setText(step ? Number(step->position) : QStringLiteral("–"));
+    value_->setText(step ? Number(step->value) : QStringLiteral("–"));
+    searched_->setText(Number(stepper_->Searched()));
+    count_->setText(Number(stepper_->Taken()));
+    if (!stepper_->Finished()) {
+        answer_->clear();
+        return;
+    }
+    answer_->setText(stepper_->Found() ? QStringLiteral("JA") : QStringLiteral("NEIN"));
+    QPalette colours = answer_->palette();
+    colours.setColor(QPalette::WindowText, AnswerColour(stepper_->Found()));
+    answer_->setPalette(colours);
+}
+
+// Space takes a step where the focused control has no use for it (a focused
+// button is pressed by it); Return clicks a focused button.
+void StepsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+            case Qt::Key_Space:
+                StepForward();
+                return;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+                    button->click();
+                    return;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
