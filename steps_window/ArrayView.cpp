@@ -46,10 +46,8 @@ void ArrayView::ArrayChanged(const Stepper& stepper) {
     ForgetCells();
     updateGeometry();
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&reorder);
-    }
+    QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
 }
 
 void ArrayView::Show(const Stepper& stepper) {
@@ -125,8 +123,10 @@ void ArrayView::PaintCell(QPainter& painter, const CellGrid& grid, int position)
 
     const int penWidth = look.borderWidth * grid.Line() / 2 + grid.Line() / 2;
     painter.fillRect(box, look.fill);
-    QPen pen(look.border, penWidth, look.dashed ? Qt::DashLine : Qt::SolidLine);
+    QPen pen(look.border, penWidth);
+    if (look.dashed) pen.setDashPattern({2.0, 2.0});
     pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     const double inset = penWidth / 2.0;
     painter.drawRect(QRectF(box).adjusted(inset, inset, -inset, -inset));
@@ -162,7 +162,6 @@ void ArrayView::ForgetCells() {
 }
 
 void ArrayView::TellCellChanged(int position) {
-    if (!QAccessible::isActive()) return;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     event.setChild(position);
     QAccessible::updateAccessibility(&event);
@@ -171,7 +170,7 @@ void ArrayView::TellCellChanged(int position) {
 // The cell being compared is the list's selected item, and its focused one
 // while the list has the keyboard focus.
 void ArrayView::TellCurrent() {
-    if (!QAccessible::isActive() || Current() < 0) return;
+    if (Current() < 0) return;
     QAccessibleEvent selection(this, QAccessible::Selection);
     selection.setChild(Current());
     QAccessible::updateAccessibility(&selection);

@@ -5,7 +5,7 @@ CellLook LookOf(CellState state) {
         case CellState::Compared:
             return {QColor(0xE6, 0x9F, 0x00), Qt::black, Qt::black, 4, false};
         case CellState::Done:
-            return {QColor(0x9A, 0x9A, 0x9A), Qt::black, QColor(0x30, 0x30, 0x30), 2, true};
+            return {QColor(0xC8, 0xC8, 0xC8), Qt::black, QColor(0x30, 0x30, 0x30), 2, true};
         case CellState::Found:
             return {AnswerColour(true), Qt::white, Qt::black, 4, false};
         case CellState::Plain:

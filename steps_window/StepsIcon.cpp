@@ -16,7 +16,7 @@ struct Block {
 
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
-constexpr QRgb kGrey = 0xff9a9a9a;
+constexpr QRgb kGrey = 0xffc8c8c8;
 constexpr QRgb kOrange = 0xffe69f00;
 
 // In drawing order: the frame, the paper, the four cells with their borders,

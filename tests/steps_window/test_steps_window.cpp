@@ -1,0 +1,236 @@
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "steps.h"
+#include "steps_window_fixture.h"
+
+namespace {
+
+const QString kMinus = QStringLiteral("\u2212");
+
+// A text of the window in UTF-8, as the test writes its expectations.
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+TEST_F(StepsWindowFixture, OpensWithItsTitleAndTheDefaultDimension) {
+    EXPECT_EQ(window_->windowTitle(), Text("Schritt für Schritt: Suchen auf Vorhandensein"));
+    EXPECT_EQ(Find<QSpinBox>("dimension")->value(), 20);
+    EXPECT_EQ(Find<QSpinBox>("dimension")->minimum(), 10);
+    EXPECT_EQ(Find<QSpinBox>("dimension")->maximum(), 1000);
+    EXPECT_EQ(window_->Array()->Count(), 20);
+}
+
+// Every setting reaches the array and the stepper.
+TEST_F(StepsWindowFixture, SettingsMakeTheArrayTheStepperScans) {
+    struct Case {
+        int dimension;
+        StepFill fill;
+        int sameValue;
+        std::uint32_t seed;
+    };
+    for (const Case& c :
+         {Case{50, StepFill::Ascending, 0, 11}, Case{10, StepFill::Descending, 0, 12},
+          Case{1000, StepFill::Random, 0, 13}, Case{37, StepFill::SameValue, -5, 14}}) {
+        Find<QComboBox>("fill")->setCurrentIndex(static_cast<int>(c.fill));
+        Find<QSpinBox>("sameValue")->setValue(c.sameValue);
+        UseStartValue(c.seed);
+        Find<QSpinBox>("dimension")->setValue(c.dimension);
+        const std::vector<std::int32_t> shown(TestArray.begin(), TestArray.begin() + c.dimension);
+        FillForSteps({c.dimension, c.fill, c.sameValue, c.seed});
+        EXPECT_EQ(shown,
+                  std::vector<std::int32_t>(TestArray.begin(), TestArray.begin() + c.dimension))
+            << StepFillName(c.fill);
+        EXPECT_EQ(window_->Scan().Size(), c.dimension);
+        EXPECT_EQ(window_->Array()->Count(), c.dimension);
+        EXPECT_EQ(Find<QSpinBox>("sameValue")->isEnabled(), c.fill == StepFill::SameValue);
+        Search(At(c.dimension / 2));
+        EXPECT_EQ(window_->Scan().Searched(), At(c.dimension / 2));
+    }
+}
+
+// What the window shows after a sequence of commands: S Schritt, Z Zurück,
+// N Neu, E bis zum Ende; with keys instead, R Right arrow, L Left arrow,
+// _ Space.
+struct CommandCase {
+    const char* commands;
+    int current;
+    PseudocodeLine line;
+    // The status line with %0.. for the values at positions 0.., %s for the
+    // searched number.
+    const char* status;
+};
+
+class CommandsFixture : public StepsWindowFixture, public testing::WithParamInterface<CommandCase> {
+protected:
+    void SetUp() override {
+        StepsWindowFixture::SetUp();
+        for (int p = 1; p < 20; ++p) ASSERT_LT(At(p - 1), At(p)) << "need distinct values";
+        Search(At(3));
+        window_->Array()->setFocus(Qt::OtherFocusReason);
+    }
+
+    void Run(char command) {
+        switch (command) {
+            case 'S':
+                Button("step")->click();
+                break;
+            case 'Z':
+                Button("back")->click();
+                break;
+            case 'N':
+                Button("restart")->click();
+                break;
+            case 'E':
+                Button("toEnd")->click();
+                break;
+            case 'R':
+                QTest::keyClick(window_->Array(), Qt::Key_Right);
+                break;
+            case 'L':
+                QTest::keyClick(window_->Array(), Qt::Key_Left);
+                break;
+            case '_':
+                QTest::keyClick(window_->Array(), Qt::Key_Space);
+                break;
+        }
+    }
+
+    static QString Expected(const char* pattern) {
+        QString text = Text(pattern);
+        text.replace(QStringLiteral("%s"), QString::number(At(3)));
+        for (int p = 0; p < 4; ++p)
+            text.replace(QStringLiteral("%%1").arg(p), QString::number(At(p)));
+        return text;
+    }
+};
+
+TEST_P(CommandsFixture, MoveTheHighlightedCellThePseudocodeLineAndTheStatus) {
+    const CommandCase c = GetParam();
+    for (const char* command = c.commands; *command; ++command) Run(*command);
+    ArrayView* view = window_->Array();
+    EXPECT_EQ(view->Current(), c.current);
+    for (int p = 0; p < 20; ++p) {
+        const CellState expected = p > c.current   ? CellState::Plain
+                                   : p < c.current ? CellState::Done
+                                   : p == 3        ? CellState::Found
+                                                   : CellState::Compared;
+        EXPECT_EQ(view->StateAt(p), expected) << "cell " << p;
+    }
+    EXPECT_EQ(window_->Pseudocode()->Current(), c.line);
+    EXPECT_EQ(window_->StatusText(), Expected(c.status));
+    EXPECT_EQ(Shown("count"), QString::number(c.current + 1));
+    EXPECT_EQ(Shown("position"), c.current < 0 ? Text("–") : QString::number(c.current));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ButtonsAndKeys, CommandsFixture,
+    testing::Values(
+        CommandCase{"", -1, PseudocodeLine::Loop, "Bereit: gesucht wird %s unter 20 Positionen."},
+        CommandCase{"S", 0, PseudocodeLine::Compare, "Vergleich 1: Feld[0] = %0 ist nicht %s."},
+        CommandCase{"SSS", 2, PseudocodeLine::Compare, "Vergleich 3: Feld[2] = %2 ist nicht %s."},
+        CommandCase{"SSSZ", 1, PseudocodeLine::Compare, "Vergleich 2: Feld[1] = %1 ist nicht %s."},
+        CommandCase{"SSSS", 3, PseudocodeLine::AnswerYes,
+                    "Gefunden an Position 3 nach 4 Vergleichen: JA"},
+        CommandCase{"SSSSSS", 3, PseudocodeLine::AnswerYes,
+                    "Gefunden an Position 3 nach 4 Vergleichen: JA"},
+        CommandCase{"SSN", -1, PseudocodeLine::Loop,
+                    "Bereit: gesucht wird %s unter 20 Positionen."},
+        CommandCase{"E", 3, PseudocodeLine::AnswerYes,
+                    "Gefunden an Position 3 nach 4 Vergleichen: JA"},
+        CommandCase{"EZZ", 1, PseudocodeLine::Compare, "Vergleich 2: Feld[1] = %1 ist nicht %s."},
+        CommandCase{"RR", 1, PseudocodeLine::Compare, "Vergleich 2: Feld[1] = %1 ist nicht %s."},
+        CommandCase{"R_", 1, PseudocodeLine::Compare, "Vergleich 2: Feld[1] = %1 ist nicht %s."},
+        CommandCase{"RRRL", 1, PseudocodeLine::Compare, "Vergleich 2: Feld[1] = %1 ist nicht %s."},
+        CommandCase{"Z", -1, PseudocodeLine::Loop,
+                    "Bereit: gesucht wird %s unter 20 Positionen."}));
+
+TEST_F(StepsWindowFixture, AnAbsentNumberEndsWithNeinInRedAfterEveryPosition) {
+    Button("notHeld")->click();
+    Button("toEnd")->click();
+    EXPECT_EQ(window_->StatusText(), Text("Alle 20 Positionen verglichen: NEIN"));
+    EXPECT_EQ(Shown("answer"), QStringLiteral("NEIN"));
+    EXPECT_EQ(Find<QLabel>("answer")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(Shown("count"), QStringLiteral("20"));
+    EXPECT_EQ(window_->Pseudocode()->Current(), PseudocodeLine::AnswerNo);
+    EXPECT_EQ(window_->Array()->StateAt(19), CellState::Done);
+    EXPECT_FALSE(Button("step")->isEnabled());
+    EXPECT_EQ(window_->Scan().Taken(), PresenceTest(window_->Scan().Searched()).ComparisonCount);
+}
+
+TEST_F(StepsWindowFixture, TheBestCaseEndsWithJaInGreenAfterOneComparison) {
+    Button("best")->click();
+    Button("step")->click();
+    EXPECT_EQ(Shown("answer"), QStringLiteral("JA"));
+    EXPECT_EQ(Find<QLabel>("answer")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_EQ(window_->StatusText(), Text("Gefunden an Position 0 nach 1 Vergleich: JA"));
+    Button("restart")->click();
+    EXPECT_EQ(Shown("answer"), QString()) << "the answer stays after Neu";
+}
+
+// Abspielen takes one comparison per tick until the answer, and stops there;
+// P starts and stops it too.
+TEST_F(StepsWindowFixture, PlayingRunsToTheAnswerAndStopsOnRequest) {
+    Search(At(5));
+    Find<QSpinBox>("speed")->setValue(50);
+    QSignalSpy shown(window_.get(), &StepsWindow::stepShown);
+    Button("play")->click();
+    EXPECT_EQ(Button("play")->text(), QStringLiteral("&Anhalten"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->Scan().Finished(); }, 5000));
+    EXPECT_EQ(window_->Array()->Current(), 5);
+    EXPECT_EQ(shown.count(), 6) << "one showing per comparison";
+    EXPECT_EQ(Button("play")->text(), QStringLiteral("&Abspielen"));
+
+    Search(At(19));
+    Find<QSpinBox>("speed")->setValue(1);
+    window_->Array()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(window_->Array(), Qt::Key_P);
+    EXPECT_EQ(Button("play")->text(), QStringLiteral("&Anhalten"));
+    QTest::keyClick(window_->Array(), Qt::Key_P);
+    EXPECT_EQ(Button("play")->text(), QStringLiteral("&Abspielen"));
+    QTest::qWait(1200);
+    EXPECT_EQ(window_->Scan().Taken(), 0) << "a step after Anhalten";
+}
+
+TEST_F(StepsWindowFixture, PickingACellSearchesItsValue) {
+    ArrayView* view = window_->Array();
+    Search(At(19));
+    const QPoint inFive = view->CellBox(5).center();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, inFive);
+    EXPECT_EQ(window_->Scan().Searched(), At(19)) << "a click outside picking changed the number";
+    Button("pick")->click();
+    ASSERT_TRUE(Button("pick")->isChecked());
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, inFive);
+    EXPECT_EQ(Find<QSpinBox>("searched")->value(), At(5));
+    EXPECT_EQ(window_->Scan().Searched(), At(5));
+    EXPECT_FALSE(Button("pick")->isChecked());
+    Button("toEnd")->click();
+    EXPECT_EQ(view->Current(), 5);
+}
+
+TEST_F(StepsWindowFixture, ZoomKeysScaleTheCells) {
+    ArrayView* view = window_->Array();
+    const int before = view->CellBox(0).width();
+    QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
+    const int larger = view->CellBox(0).width();
+    EXPECT_GT(larger, before);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_LT(view->CellBox(0).width(), before);
+}
+
+// Every cell can be reached: the view is as tall as its rows need, and the
+// scan keeps the compared cell in sight.
+TEST_F(StepsWindowFixture, TheComparedCellStaysInSightAtTheLargestDimension) {
+    Find<QSpinBox>("dimension")->setValue(1000);
+    Search(At(999));
+    ArrayView* view = window_->Array();
+    QApplication::processEvents();
+    EXPECT_GE(view->height(), view->CellBox(999).bottom());
+    Button("toEnd")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(view->visibleRegion().intersected(view->CellBox(999)).isEmpty());
+}
+
+}  // namespace
