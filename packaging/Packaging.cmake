@@ -39,6 +39,14 @@ set(SUCHEN_SERIES_ICON_PNG ${SUCHEN_PACKAGING_DIR}/${SUCHEN_SERIES_ID}.png)
 set(SUCHEN_SERIES_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_SERIES_ID}.svg)
 suchen_add_icon(series_icon write_series_icon series_window ${SUCHEN_SERIES_ICON_PNG})
 
+# The scan step by step, the third program, likewise with its own desktop
+# entry and icons and a third launchable in the metadata.
+set(SUCHEN_STEPS_ID ${SUCHEN_APP_ID}.schrittweise)
+set(SUCHEN_STEPS_DESKTOP_ENTRY ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_STEPS_ID}.desktop)
+set(SUCHEN_STEPS_ICON_PNG ${SUCHEN_PACKAGING_DIR}/${SUCHEN_STEPS_ID}.png)
+set(SUCHEN_STEPS_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_STEPS_ID}.svg)
+suchen_add_icon(steps_icon write_steps_icon steps_window ${SUCHEN_STEPS_ICON_PNG})
+
 # The 32 x 32 theme icon is the window's icon, written by the program's own
 # drawing code.
 suchen_add_icon(suchen_icon write_icon window ${SUCHEN_ICON_PNG})
@@ -66,6 +74,10 @@ install(TARGETS Messreihe)
 install(FILES ${SUCHEN_SERIES_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${SUCHEN_SERIES_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 install(FILES ${SUCHEN_SERIES_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(TARGETS Schrittweise)
+install(FILES ${SUCHEN_STEPS_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${SUCHEN_STEPS_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+install(FILES ${SUCHEN_STEPS_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME suchen-auf-vorhandensein)
@@ -82,7 +94,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "the number of comparisons and the start, end and elapsed clock times."
   "Its second program, Messreihe, measures the best, average and worst case"
   "over many dimensions at once and draws comparisons and run times in two"
-  "charts; it saves the table as CSV and the charts as PNG."
+  "charts; it saves the table as CSV and the charts as PNG. Its third,"
+  "Schrittweise, shows one scan comparison by comparison on the same fills,"
+  "with the pseudocode line being run, and ends with the same count."
   "All texts of the programs are German.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER

@@ -22,12 +22,16 @@ USR="$ROOT/usr"
 
 cat >"$WORK/expected" <<EOF
 usr/bin/Messreihe
+usr/bin/Schrittweise
 usr/bin/Suchen
 usr/share/applications/$APP_ID.desktop
 usr/share/applications/$APP_ID.messreihe.desktop
+usr/share/applications/$APP_ID.schrittweise.desktop
 usr/share/icons/hicolor/32x32/apps/$APP_ID.messreihe.png
 usr/share/icons/hicolor/32x32/apps/$APP_ID.png
+usr/share/icons/hicolor/32x32/apps/$APP_ID.schrittweise.png
 usr/share/icons/hicolor/scalable/apps/$APP_ID.messreihe.svg
+usr/share/icons/hicolor/scalable/apps/$APP_ID.schrittweise.svg
 usr/share/icons/hicolor/scalable/apps/$APP_ID.svg
 usr/share/metainfo/$APP_ID.metainfo.xml
 EOF
@@ -74,6 +78,21 @@ case "$(file -b "$USR/share/icons/hicolor/32x32/apps/$APP_ID.messreihe.png")" in
 esac
 grep -q "<launchable type=\"desktop-id\">$APP_ID.messreihe.desktop</launchable>" \
     "$USR/share/metainfo/$APP_ID.metainfo.xml" || fail "the metadata does not list the series as a launchable"
+
+# The scan step by step, likewise.
+steps_desktop="$USR/share/applications/$APP_ID.schrittweise.desktop"
+steps_exec=$(sed -n 's/^Exec=//p' "$steps_desktop")
+[ "$steps_exec" = Schrittweise ] && [ -x "$USR/bin/$steps_exec" ] ||
+    fail "the step program's Exec=$steps_exec names no installed program Schrittweise"
+file -b "$USR/bin/Schrittweise" | grep -q '^ELF ' || fail "Schrittweise is no ELF file"
+steps_icon=$(sed -n 's/^Icon=//p' "$steps_desktop")
+[ "$steps_icon" = "$APP_ID.schrittweise" ] || fail "the step program's Icon=$steps_icon is not $APP_ID.schrittweise"
+case "$(file -b "$USR/share/icons/hicolor/32x32/apps/$APP_ID.schrittweise.png")" in
+    "PNG image data, 32 x 32, 8-bit/color RGBA"*) ;;
+    *) fail "the step program's 32x32 icon is not a 32 x 32 PNG with transparency" ;;
+esac
+grep -q "<launchable type=\"desktop-id\">$APP_ID.schrittweise.desktop</launchable>" \
+    "$USR/share/metainfo/$APP_ID.metainfo.xml" || fail "the metadata does not list the step program as a launchable"
 
 appstreamcli validate-tree --no-net --strict "$USR" || fail "the installed metadata does not validate with its desktop entry"
 
