@@ -12,3 +12,4 @@ REPEAT="--benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --
 QT_QPA_PLATFORM=offscreen ./build/default/bench/window_bench
 ./build/default/bench/series_bench $REPEAT
 QT_QPA_PLATFORM=offscreen ./build/default/bench/series_window_bench
+QT_QPA_PLATFORM=offscreen ./build/default/bench/steps_window_bench
