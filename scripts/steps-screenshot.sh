@@ -30,6 +30,8 @@ export QT_QPA_PLATFORM=xcb
 start_desktop
 start_program
 send_keys alt+c
+# The case button clicks when its press has shown; the steps follow that.
+sleep 1
 send_keys Right Right Right Right Right Right Right Right
 sleep 1
 window_geometry
