@@ -58,7 +58,7 @@ trap clean_up EXIT
 build_package() {
     sh scripts/setup.sh
     cmake --preset default
-    cmake --build --preset default --target Suchen suchen_icon Messreihe series_icon
+    cmake --build --preset default --target Suchen suchen_icon Messreihe series_icon Schrittweise steps_icon
     rm -rf "$OUTPUT"
     (cd "$BUILD" && cpack -B "$OUTPUT")
     DEB=$(find "$OUTPUT" -maxdepth 1 -name '*.deb')
@@ -84,7 +84,7 @@ install_package() {
 # The program where the desktop entry's Exec finds it, with the libraries the
 # package depends on.
 check_installed_files() {
-    desktop=$(dpkg -L "$PACKAGE" | grep '^/usr/share/applications/.*\.desktop$' | grep -v messreihe)
+    desktop=$(dpkg -L "$PACKAGE" | grep '^/usr/share/applications/.*\.desktop$' | grep -v -e messreihe -e schrittweise)
     command=$(sed -n 's/^Exec=//p' "$desktop")
     found=$(command -v "$command" || true)
     [ "$found" = /usr/bin/Suchen ] || { echo "FAIL: Exec=$command finds '$found', not /usr/bin/Suchen" >&2; return 1; }
@@ -129,12 +129,18 @@ run_installed_program() {
     echo "ok: the window '$WINDOW_TITLE' of /usr/bin/Messreihe appeared"
     send_keys alt+F4
     expect_exit_zero "Alt+F4 in the series window"
+    WINDOW_TITLE="Schritt für Schritt: Suchen auf Vorhandensein"
+    PROGRAM=/usr/bin/Schrittweise
+    start_program
+    echo "ok: the window '$WINDOW_TITLE' of /usr/bin/Schrittweise appeared"
+    send_keys alt+F4
+    expect_exit_zero "Alt+F4 in the step window"
     stop_desktop
 }
 
 check_removed() {
     remove_package
-    if is_installed "$PACKAGE" || [ -e /usr/bin/Suchen ] || [ -e /usr/bin/Messreihe ]; then
+    if is_installed "$PACKAGE" || [ -e /usr/bin/Suchen ] || [ -e /usr/bin/Messreihe ] || [ -e /usr/bin/Schrittweise ]; then
         echo "FAIL: $PACKAGE is still installed after apt-get purge" >&2
         return 1
     fi

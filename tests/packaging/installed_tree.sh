@@ -63,36 +63,28 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = "$APP_ID" ] || fail "Icon=$icon does not name the installed icons ($APP_ID)"
 
-# The measurement series: its program, found by its own desktop entry, and
-# its own icons.
-series_desktop="$USR/share/applications/$APP_ID.messreihe.desktop"
-series_exec=$(sed -n 's/^Exec=//p' "$series_desktop")
-[ "$series_exec" = Messreihe ] && [ -x "$USR/bin/$series_exec" ] ||
-    fail "the series' Exec=$series_exec names no installed program Messreihe"
-file -b "$USR/bin/Messreihe" | grep -q '^ELF ' || fail "Messreihe is no ELF file"
-series_icon=$(sed -n 's/^Icon=//p' "$series_desktop")
-[ "$series_icon" = "$APP_ID.messreihe" ] || fail "the series' Icon=$series_icon is not $APP_ID.messreihe"
-case "$(file -b "$USR/share/icons/hicolor/32x32/apps/$APP_ID.messreihe.png")" in
-    "PNG image data, 32 x 32, 8-bit/color RGBA"*) ;;
-    *) fail "the series' 32x32 icon is not a 32 x 32 PNG with transparency" ;;
-esac
-grep -q "<launchable type=\"desktop-id\">$APP_ID.messreihe.desktop</launchable>" \
-    "$USR/share/metainfo/$APP_ID.metainfo.xml" || fail "the metadata does not list the series as a launchable"
-
-# The scan step by step, likewise.
-steps_desktop="$USR/share/applications/$APP_ID.schrittweise.desktop"
-steps_exec=$(sed -n 's/^Exec=//p' "$steps_desktop")
-[ "$steps_exec" = Schrittweise ] && [ -x "$USR/bin/$steps_exec" ] ||
-    fail "the step program's Exec=$steps_exec names no installed program Schrittweise"
-file -b "$USR/bin/Schrittweise" | grep -q '^ELF ' || fail "Schrittweise is no ELF file"
-steps_icon=$(sed -n 's/^Icon=//p' "$steps_desktop")
-[ "$steps_icon" = "$APP_ID.schrittweise" ] || fail "the step program's Icon=$steps_icon is not $APP_ID.schrittweise"
-case "$(file -b "$USR/share/icons/hicolor/32x32/apps/$APP_ID.schrittweise.png")" in
-    "PNG image data, 32 x 32, 8-bit/color RGBA"*) ;;
-    *) fail "the step program's 32x32 icon is not a 32 x 32 PNG with transparency" ;;
-esac
-grep -q "<launchable type=\"desktop-id\">$APP_ID.schrittweise.desktop</launchable>" \
-    "$USR/share/metainfo/$APP_ID.metainfo.xml" || fail "the metadata does not list the step program as a launchable"
+# A further program of the package: found by its own desktop entry, with its
+# own icons, and listed as a launchable in the metadata.
+check_further_program() {
+    local program="$1"
+    local id="$APP_ID.$2"
+    local entry="$USR/share/applications/$id.desktop"
+    local exec_name icon_name
+    exec_name=$(sed -n 's/^Exec=//p' "$entry")
+    [ "$exec_name" = "$program" ] && [ -x "$USR/bin/$exec_name" ] ||
+        fail "$id.desktop: Exec=$exec_name names no installed program $program"
+    file -b "$USR/bin/$program" | grep -q '^ELF ' || fail "$program is no ELF file"
+    icon_name=$(sed -n 's/^Icon=//p' "$entry")
+    [ "$icon_name" = "$id" ] || fail "$id.desktop: Icon=$icon_name is not $id"
+    case "$(file -b "$USR/share/icons/hicolor/32x32/apps/$id.png")" in
+        "PNG image data, 32 x 32, 8-bit/color RGBA"*) ;;
+        *) fail "$program's 32x32 icon is not a 32 x 32 PNG with transparency" ;;
+    esac
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+        "$USR/share/metainfo/$APP_ID.metainfo.xml" || fail "the metadata does not list $program as a launchable"
+}
+check_further_program Messreihe messreihe
+check_further_program Schrittweise schrittweise
 
 appstreamcli validate-tree --no-net --strict "$USR" || fail "the installed metadata does not validate with its desktop entry"
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "scripted_clock.h"
@@ -13,26 +16,25 @@ struct Silent {
     void Append(std::int32_t) {}
 };
 
+using DirectFillCall = void (*)(Silent&);
+
+// Each fill of the set-up beside the workbench's fill it must run.
+constexpr std::array<std::pair<StepFill, DirectFillCall>, 4> kWorkbenchFills = {{
+    {StepFill::Random, &RandomFill<Silent>},
+    {StepFill::Ascending, &AscendingFill<Silent>},
+    {StepFill::Descending, &DescendingFill<Silent>},
+    {StepFill::SameValue, [](Silent& listing) { SameValueFill(listing, 99); }},
+}};
+
 // What the workbench's fill writes when called directly with the same
 // dimension and start value.
 std::vector<std::int32_t> DirectFill(StepFill fill, std::int32_t n, std::uint32_t seed) {
     Dimension = n;
     RandomSeed = seed;
     Silent listing;
-    switch (fill) {
-        case StepFill::Random:
-            RandomFill(listing);
-            break;
-        case StepFill::Ascending:
-            AscendingFill(listing);
-            break;
-        case StepFill::Descending:
-            DescendingFill(listing);
-            break;
-        case StepFill::SameValue:
-            SameValueFill(listing, 99);
-            break;
-    }
+    const auto direct = std::find_if(kWorkbenchFills.begin(), kWorkbenchFills.end(),
+                                     [fill](const auto& entry) { return entry.first == fill; });
+    direct->second(listing);
     return {TestArray.begin(), TestArray.begin() + n};
 }
 
