@@ -134,6 +134,14 @@ class StepWindow:
         wait_for(f"the status line to say {expected!r}", lambda: self.status.name == expected)
 
 
+def play_caption(frame):
+    buttons = [n for n in descendants(frame) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    captions = [n.name.replace("&", "") for n in buttons]
+    playing = [c for c in captions if c in ("Abspielen", "Anhalten")]
+    check(len(playing) == 1, f"no one play button among {captions}")
+    return playing[0]
+
+
 def expected_status(k, values, searched):
     if k == 0:
         return f"Bereit: gesucht wird {german(searched)} unter {len(values)} Positionen."
@@ -239,6 +247,25 @@ def main():
     check(window.answer.name == "", f"the answer still reads {window.answer.name!r} after a step back")
     keyboard.press("alt+n")
     check_scan_at(window, 0, values, searched)
+
+    step("P plays the scan on and P again stops it")
+    keyboard.press("p")
+    wait_for("Abspielen to take a step", lambda: window.status.name.startswith("Vergleich "))
+    keyboard.press("p")
+    wait_for("the play button to read Abspielen again", lambda: play_caption(frame) == "Abspielen")
+    stopped_at = window.status.name
+    settle(1.5)
+    check(window.status.name == stopped_at, f"after P the scan went on to {window.status.name!r}")
+    ok(f"played to {stopped_at!r} and stopped")
+
+    step("Ctrl++ makes the cells larger, Ctrl+- smaller again")
+    first = window.array.getChildAtIndex(0).queryComponent()
+    width = first.getSize()[0]
+    keyboard.press("ctrl+plus")
+    wait_for("the cells to grow", lambda: first.getSize()[0] > width)
+    keyboard.press("ctrl+minus")
+    wait_for("the cells to shrink back", lambda: first.getSize()[0] == width)
+    ok(f"a cell {width} pixels wide grew and shrank back")
 
     step("Alt+B and Right: the best case is found at once")
     keyboard.press("alt+b")
