@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <utility>
 
 // Where the cells of the array lie: left to right in rows that wrap at the
 // given width, each cell with its position above and its value inside. The
@@ -9,7 +10,6 @@ class CellGrid {
 public:
     CellGrid(int count, int width, double zoom);
 
-    int Columns() const { return columns_; }
     int Height() const;
     // The cell's box, position label included.
     QRect Slot(int position) const;

@@ -216,11 +216,11 @@ def main():
     keyboard.press("alt+c")
     values = [value for value, _, _ in window.cells()]
 
-    def absent_searched():
-        searched = ready_scan(window)
-        return searched not in values and (searched,)
-
-    (searched,) = wait_for("the worst case's number to be searched", absent_searched)
+    # The worst case searches the number past the largest value. (Any number
+    # the array lacks would not do: the number searched before Alt+C may lack
+    # in the new array too.)
+    searched = max(values) + 1
+    wait_for("the worst case's number to be searched", lambda: ready_scan(window) == searched)
     ok(f"array {values}, searched {searched}")
     check_scan_at(window, 0, values, searched)
     events.take()
