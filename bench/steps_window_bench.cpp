@@ -2,7 +2,8 @@
 // time from "Schritt" until the window has painted what changed (the two
 // cells, the pseudocode, the variables and the status line), beside a bare
 // repaint of the array view's visible cells in the same run, and their
-// ratio. A step must be painted within one frame of 16 ms.
+// ratio, and the slowest step. A step must be painted within one frame of
+// 16 ms.
 // Runs as: QT_QPA_PLATFORM=offscreen ./steps_window_bench
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 #include <chrono>
 
 #include "ArrayView.h"
@@ -39,6 +41,7 @@ void StepAtTheLargestDimension(benchmark::State& state) {
     Paint();
     Clock::duration stepping{};
     Clock::duration repainting{};
+    Clock::duration slowest{};
     for (auto _ : state) {
         if (window.Scan().Finished()) {
             restart->click();
@@ -52,10 +55,12 @@ void StepAtTheLargestDimension(benchmark::State& state) {
         Paint();
         repainting += Clock::now() - stepped;
         stepping += stepped - start;
+        slowest = std::max(slowest, stepped - start);
         state.SetIterationTime(std::chrono::duration<double>(stepped - start).count());
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["step_ms"] = Milliseconds(stepping) / n;
+    state.counters["slowest_step_ms"] = Milliseconds(slowest);
     state.counters["bare_repaint_ms"] = Milliseconds(repainting) / n;
     state.counters["step_per_repaint"] = Milliseconds(stepping) / Milliseconds(repainting);
 }
