@@ -2,7 +2,7 @@
 
 #include <QXYSeries>
 
-#include "CaseColours.h"
+#include "CaseStyle.h"
 #include "Utf8Text.h"
 
 namespace {
@@ -25,25 +25,26 @@ double ExpectedComparisons(SearchCase c, double n) {
 }  // namespace
 
 ComparisonChart::ComparisonChart(QWidget* parent)
-    : SeriesChartView(
-          QStringLiteral("Vergleiche (Mittelwert) – gestrichelt erwartet: 1, (N+1)/2, N"), parent) {
-    Reset(Spacing::Logarithmic, {true, true, true});
+    : SeriesChartView(QStringLiteral("Vergleiche (Mittelwert)"), parent) {
+    Reset(SeriesSettings());
 }
 
-void ComparisonChart::Reset(Spacing spacing, const std::array<bool, kCaseCount>& cases) {
-    SeriesChartView::Reset(spacing == Spacing::Logarithmic, QStringLiteral("Vergleiche"),
-                           QStringLiteral("%.0f"));
+std::unique_ptr<SeriesChartView> ComparisonChart::Blank() const {
+    return std::make_unique<ComparisonChart>();
+}
+
+void ComparisonChart::MakeLines(const SeriesSettings& settings) {
+    SetValueAxis(QStringLiteral("Vergleiche"), QStringLiteral("%.0f"));
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
         measured_[i] = expected_[i] = nullptr;
-        if (!cases[i]) continue;
-        measured_[i] = AddMeasured(Utf8Text(CaseName(c)), CaseColour(c));
+        if (!settings.cases[i]) continue;
+        measured_[i] = AddMeasured(c);
         expected_[i] = AddExpected(QString::fromUtf8(kExpectedNames[i]), CaseColour(c));
-        LeaveOutOfLegend(expected_[i]);
     }
 }
 
-void ComparisonChart::AddRows(std::span<const SeriesRow> rows) {
+void ComparisonChart::DrawRows(std::span<const SeriesRow> rows) {
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
         if (!measured_[i]) continue;
@@ -57,5 +58,4 @@ void ComparisonChart::AddRows(std::span<const SeriesRow> rows) {
         AddPoints(measured_[i], std::move(measured));
         AddPoints(expected_[i], std::move(expected));
     }
-    ShowAllPoints();
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "SeriesChartView.h"
-#include "series.h"
 
 // The mean comparisons of each measured case over the dimension, with the
 // expected lines beside them: 1 for the best case, (N+1)/2 for the average
@@ -15,13 +13,14 @@ class ComparisonChart : public SeriesChartView {
 public:
     explicit ComparisonChart(QWidget* parent = nullptr);
 
-    void Reset(Spacing spacing, const std::array<bool, kCaseCount>& cases);
-    // Adds the points of complete steps, in increasing dimension.
-    void AddRows(std::span<const SeriesRow> rows);
-
     // The measured line of a case, or none when the case is not measured.
     QXYSeries* Measured(SearchCase c) const { return measured_[CaseIndex(c)]; }
     QXYSeries* Expected(SearchCase c) const { return expected_[CaseIndex(c)]; }
+
+protected:
+    std::unique_ptr<SeriesChartView> Blank() const override;
+    void MakeLines(const SeriesSettings& settings) override;
+    void DrawRows(std::span<const SeriesRow> rows) override;
 
 private:
     std::array<QXYSeries*, kCaseCount> measured_{};

@@ -1,7 +1,7 @@
 #include "SeriesChartView.h"
 
 #include <QChart>
-#include <QLegendMarker>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
 #include <QLogValueAxis>
@@ -10,10 +10,12 @@
 #include <QValueAxis>
 #include <limits>
 
+#include "CaseStyle.h"
+#include "Utf8Text.h"
+
 namespace {
 
-constexpr int kPictureScale = 2;
-constexpr qreal kMarkerSize = 7;
+constexpr qreal kMarkerSize = 9;
 
 QAbstractAxis* NewAxis(bool logarithmic, const QString& title, const QString& labelFormat) {
     QAbstractAxis* axis = nullptr;
@@ -51,40 +53,53 @@ SeriesChartView::SeriesChartView(const QString& title, QWidget* parent) : QChart
     chart()->setLocalizeNumbers(true);
     chart()->setLocale(QLocale(QLocale::German, QLocale::Germany));
     chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     setMinimumSize(420, 320);
 }
 
-QImage SeriesChartView::Picture() const {
-    QImage picture(size() * kPictureScale, QImage::Format_ARGB32);
-    picture.setDevicePixelRatio(kPictureScale);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const_cast<SeriesChartView*>(this)->render(&painter);
-    return picture;
-}
-
-void SeriesChartView::Reset(bool logarithmic, const QString& valueTitle,
-                            const QString& valueFormat) {
+void SeriesChartView::Reset(const SeriesSettings& settings) {
+    settings_ = settings;
+    rows_.clear();
     chart()->removeAllSeries();
     for (QAbstractAxis* axis : chart()->axes()) {
         chart()->removeAxis(axis);
         delete axis;
     }
-    logarithmic_ = logarithmic;
-    dimensionAxis_ = NewAxis(logarithmic, QStringLiteral("Dimension N"), QStringLiteral("%.0f"));
-    valueAxis_ = NewAxis(logarithmic, valueTitle, valueFormat);
+    logarithmic_ = settings.spacing == Spacing::Logarithmic;
+    dimensionAxis_ = NewAxis(logarithmic_, QStringLiteral("Dimension N"), QStringLiteral("%.0f"));
     chart()->addAxis(dimensionAxis_, Qt::AlignBottom);
-    chart()->addAxis(valueAxis_, Qt::AlignLeft);
+    valueAxis_ = nullptr;
     lowDimension_ = lowValue_ = std::numeric_limits<double>::max();
     highDimension_ = highValue_ = 0;
+    MakeLines(settings);
 }
 
-QXYSeries* SeriesChartView::AddMeasured(const QString& name, const QColor& colour) {
+void SeriesChartView::AddRows(std::span<const SeriesRow> rows) {
+    rows_.insert(rows_.end(), rows.begin(), rows.end());
+    DrawRows(rows);
+    ShowAllPoints();
+}
+
+std::unique_ptr<SeriesChartView> SeriesChartView::Twin() const {
+    std::unique_ptr<SeriesChartView> twin = Blank();
+    twin->Reset(settings_);
+    twin->AddRows(rows_);
+    return twin;
+}
+
+void SeriesChartView::SetValueAxis(const QString& title, const QString& format) {
+    valueAxis_ = NewAxis(logarithmic_, title, format);
+    chart()->addAxis(valueAxis_, Qt::AlignLeft);
+}
+
+void SeriesChartView::SetTitle(const QString& title) { chart()->setTitle(title); }
+
+QXYSeries* SeriesChartView::AddMeasured(SearchCase c) {
     auto* series = new QScatterSeries;
-    series->setName(name);
-    series->setColor(colour);
-    series->setBorderColor(colour.darker(140));
+    series->setName(Utf8Text(CaseName(c)));
+    series->setColor(CaseColour(c));
+    series->setBorderColor(CaseColour(c).darker(150));
+    series->setMarkerShape(CaseShape(c));
     series->setMarkerSize(kMarkerSize);
     Attach(series);
     return series;
@@ -93,13 +108,9 @@ QXYSeries* SeriesChartView::AddMeasured(const QString& name, const QColor& colou
 QXYSeries* SeriesChartView::AddExpected(const QString& name, const QColor& colour) {
     auto* series = new QLineSeries;
     series->setName(name);
-    series->setPen(QPen(colour.darker(160), 2, Qt::DashLine));
+    series->setPen(QPen(colour, 2, Qt::DashLine));
     Attach(series);
     return series;
-}
-
-void SeriesChartView::LeaveOutOfLegend(QXYSeries* series) {
-    for (QLegendMarker* marker : chart()->legend()->markers(series)) marker->setVisible(false);
 }
 
 void SeriesChartView::Attach(QXYSeries* series) {

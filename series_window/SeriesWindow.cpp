@@ -125,8 +125,8 @@ void SeriesWindow::Measure() {
     }
     results_ = SeriesTable{settings.cases, {}};
     table_->Reset(settings.cases);
-    comparisons_->Reset(settings.spacing, settings.cases);
-    times_->Reset(settings.spacing, settings.cases);
+    comparisons_->Reset(settings);
+    times_->Reset(settings);
     stepCount_ = static_cast<std::int32_t>(
         StepDimensions(settings.smallest, settings.largest, settings.steps, settings.spacing)
             .size());
@@ -150,7 +150,7 @@ void SeriesWindow::Save() {
 }
 
 bool SeriesWindow::SaveTo(const QString& csvPath) {
-    const auto refusal = SaveResults(csvPath, results_, comparisons_->Picture(), times_->Picture());
+    const auto refusal = SaveResults(csvPath, results_, *comparisons_, *times_);
     if (refusal) {
         QMessageBox box(QMessageBox::Critical, kTitle, *refusal, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);

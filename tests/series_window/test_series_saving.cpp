@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <iostream>
 
+#include "ChartPicture.h"
 #include "ComparisonChart.h"
 #include "ResultFiles.h"
 #include "ResultsTable.h"
@@ -37,30 +44,108 @@ protected:
     QTemporaryDir folder_;
 };
 
-TEST_F(SeriesSaving, WritesTheTableAsCsvAndEachChartAsPng) {
+// How far two pictures of the same size differ: the share of the pixels, in
+// both pictures reduced to a quarter of their width and height (which evens
+// out the smoothing of edges), whose red, green or blue differs by more than
+// an eighth of full scale. Most of a chart is white paper, so charts that
+// show different things differ in a few percent of their pixels.
+double Difference(const QImage& a, const QImage& b) {
+    const QSize small = a.size() / 4;
+    const QImage left = a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                       std::abs(qBlue(p) - qBlue(q))});
+            if (most > 255 / 8) ++differing;
+        }
+    }
+    return static_cast<double>(differing) / (left.width() * left.height());
+}
+
+// The window's chart taken out of the window and shown on its own at the
+// saved size, as the test's own picture of it.
+QImage OnItsOwn(SeriesChartView* chart) {
+    chart->setParent(nullptr);
+    chart->setAttribute(Qt::WA_DontShowOnScreen);
+    chart->setMinimumSize(kSavedChartSize);
+    chart->resize(kSavedChartSize);
+    chart->show();
+    QApplication::processEvents();
+    QImage picture = chart->grab().toImage();
+    delete chart;
+    return picture.scaled(kSavedChartSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage Reduced(const QImage& picture) {
+    return picture.scaled(kSavedChartSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage SvgPicture(const QString& path) {
+    QSvgRenderer svg(path);
+    EXPECT_TRUE(svg.isValid()) << path.toStdString();
+    QImage picture(kSavedChartSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    svg.render(&painter);
+    return picture;
+}
+
+// A saved picture and its chart differ only in how the text is smoothed; the
+// two charts, or a chart and its top left quarter, differ in the lines,
+// points and labels.
+constexpr double kNearlyEqual = 0.015;
+constexpr double kDifferent = 0.02;
+
+TEST_F(SeriesSaving, WritesTheTableAsCsvAndEachChartWholeAsPngAndSvg) {
     const QString csv = Path(QStringLiteral("reihe.csv"));
     ASSERT_TRUE(window_->SaveTo(csv));
     EXPECT_EQ(Contents(csv), ExpectedCsv());
-    struct Picture {
-        QString name;
-        SeriesChartView* chart;
-    };
-    for (const Picture& picture :
-         {Picture{QStringLiteral("reihe-vergleiche.png"), window_->Comparisons()},
-          Picture{QStringLiteral("reihe-laufzeit.png"), window_->Times()}}) {
-        const QImage image(Path(picture.name));
-        ASSERT_FALSE(image.isNull()) << picture.name.toStdString();
-        EXPECT_EQ(image.size(), picture.chart->size() * 2) << picture.name.toStdString();
-        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
-    }
-    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), ResultPaths(csv).size());
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Gespeichert: "))) << Status().toStdString();
+
+    const QImage comparisonPng(Path(QStringLiteral("reihe-vergleiche.png")));
+    const QImage timePng(Path(QStringLiteral("reihe-laufzeit.png")));
+    ASSERT_EQ(comparisonPng.size(), kSavedChartSize * kSavedChartDensity);
+    ASSERT_EQ(timePng.size(), kSavedChartSize * kSavedChartDensity);
+    const QImage comparisonSvg = SvgPicture(Path(QStringLiteral("reihe-vergleiche.svg")));
+    const QImage timeSvg = SvgPicture(Path(QStringLiteral("reihe-laufzeit.svg")));
+    const QImage comparisons = OnItsOwn(window_->Comparisons());
+    const QImage times = OnItsOwn(window_->Times());
+
+    struct Saved {
+        const char* name;
+        QImage picture;
+        const QImage& own;
+        const QImage& other;
+    };
+    for (const Saved& saved : {Saved{"comparison png", Reduced(comparisonPng), comparisons, times},
+                               Saved{"time png", Reduced(timePng), times, comparisons},
+                               Saved{"comparison svg", comparisonSvg, comparisons, times},
+                               Saved{"time svg", timeSvg, times, comparisons}}) {
+        const double own = Difference(saved.picture, saved.own);
+        std::cout << saved.name << ": " << own << " from its chart, "
+                  << Difference(saved.picture, saved.other) << " from the other\n";
+        EXPECT_LT(own, kNearlyEqual) << saved.name;
+        EXPECT_GT(Difference(saved.picture, saved.other), kDifferent) << saved.name;
+        const QImage topLeft =
+            saved.own.copy(0, 0, kSavedChartSize.width() / 2, kSavedChartSize.height() / 2);
+        EXPECT_GT(Difference(saved.picture, Reduced(topLeft)), kDifferent) << saved.name;
+    }
 }
 
-TEST_F(SeriesSaving, NamesThePicturesAfterTheCsvFile) {
+TEST_F(SeriesSaving, NamesTheFilesAfterTheCsvFile) {
     EXPECT_EQ(ComparisonPicturePath(QStringLiteral("/a/b.CSV")), "/a/b-vergleiche.png");
     EXPECT_EQ(TimePicturePath(QStringLiteral("/a/b.csv")), "/a/b-laufzeit.png");
     EXPECT_EQ(TimePicturePath(QStringLiteral("/a/messung")), "/a/messung-laufzeit.png");
+    EXPECT_EQ(ResultPaths(QStringLiteral("/a/b.csv")),
+              QStringList({"/a/b.csv", "/a/b-vergleiche.png", "/a/b-vergleiche.svg",
+                           "/a/b-laufzeit.png", "/a/b-laufzeit.svg"}));
 }
 
 struct RefusalCase {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+#include <QScatterSeries>
+
+#include "series.h"
+
+// How a case looks wherever it is drawn (the charts, the table's headers and
+// the program's icon), told apart by every student: blue, orange and dark
+// grey of clearly different lightness, also when red and green look alike,
+// and a marker shape of its own: circle, square and triangle.
+QColor CaseColour(SearchCase c);
+QScatterSeries::MarkerShape CaseShape(SearchCase c);
