@@ -2,10 +2,13 @@
 
 // The measurement series: a run of presence tests on the workbench over a
 // range of dimensions, for the best, the average and the worst case, with
-// exact comparison counts and monotonic times, its table and that table as
-// CSV, and the program's command line.
+// exact comparison counts and monotonic times less the clock's own cost, its table and that table
+// as CSV, and the program's command line.
 
+#include "clock_overhead.h"
 #include "command_line.h"
+#include "comparison_slope.h"
+#include "exact_average.h"
 #include "german_number.h"
 #include "headless_series.h"
 #include "scan_clock.h"

@@ -34,6 +34,8 @@ private:
     std::vector<std::int32_t> dimensions_;
     std::array<CaseSamples, kCaseCount> samples_;
     std::uint32_t positionSeed_ = 0;
+    std::int64_t overhead_ = 0;
+    double exactAverage_ = 0;
     double totalWork_ = 0;
     double workDone_ = 0;
     SeriesProgress progress_;

@@ -18,7 +18,7 @@ enum class Spacing { Even, Logarithmic };
 // The smallest dimension a series measures, the lower end of the dimensions
 // the workbench is used with; the largest is the workbench's kMaxDimension.
 inline constexpr std::int32_t kSmallestDimension = 10;
-inline constexpr std::int32_t kMinSteps = 2;
+inline constexpr std::int32_t kMinSteps = 1;
 inline constexpr std::int32_t kMaxSteps = 200;
 inline constexpr std::int32_t kMinRepetitions = 1;
 inline constexpr std::int32_t kMaxRepetitions = 1000;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QScatterSeries>
 
 #include "series.h"
@@ -11,3 +12,6 @@
 // and a marker shape of its own: circle, square and triangle.
 QColor CaseColour(SearchCase c);
 QScatterSeries::MarkerShape CaseShape(SearchCase c);
+
+// The case's marker in its colour, for the table's headers.
+QIcon CaseIcon(SearchCase c);

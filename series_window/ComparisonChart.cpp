@@ -35,12 +35,21 @@ std::unique_ptr<SeriesChartView> ComparisonChart::Blank() const {
 
 void ComparisonChart::MakeLines(const SeriesSettings& settings) {
     SetValueAxis(QStringLiteral("Vergleiche"), QStringLiteral("%.0f"));
+    const bool allEqual = settings.fill == FillKind::SameValue;
+    exact_ = nullptr;
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
         measured_[i] = expected_[i] = nullptr;
         if (!settings.cases[i]) continue;
         measured_[i] = AddMeasured(c);
-        expected_[i] = AddExpected(QString::fromUtf8(kExpectedNames[i]), CaseColour(c));
+        if (c == SearchCase::Average) {
+            if (allEqual) DrawOpen(measured_[i]);
+            exact_ = AddExpected(QStringLiteral("exakter Mittelwert"), CaseColour(c).darker(130));
+            if (allEqual) continue;
+        }
+        // (N+1)/2, the ideal for distinct values, dotted beside the dashed exact average.
+        expected_[i] = AddExpected(QString::fromUtf8(kExpectedNames[i]), CaseColour(c),
+                                   c == SearchCase::Average ? Qt::DotLine : Qt::DashLine);
     }
 }
 
@@ -56,6 +65,11 @@ void ComparisonChart::DrawRows(std::span<const SeriesRow> rows) {
             expected.append({n, ExpectedComparisons(c, n)});
         }
         AddPoints(measured_[i], std::move(measured));
-        AddPoints(expected_[i], std::move(expected));
+        if (expected_[i]) AddPoints(expected_[i], std::move(expected));
     }
+    if (!exact_) return;
+    QList<QPointF> exact;
+    for (const SeriesRow& row : rows)
+        exact.append({static_cast<double>(row.dimension), row.exactAverageComparisons});
+    AddPoints(exact_, std::move(exact));
 }

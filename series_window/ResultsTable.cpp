@@ -1,7 +1,9 @@
 #include "ResultsTable.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
+#include "CaseStyle.h"
 #include "Utf8Text.h"
 
 namespace {
@@ -14,38 +16,66 @@ QString HeaderText(const std::string& header) {
     return text;
 }
 
+QString Range(const CaseFigures& figures) {
+    return QStringLiteral("Minimum: ") + QString::number(figures.fewestComparisons) +
+           QStringLiteral(", Maximum: ") + QString::number(figures.mostComparisons);
+}
+
 }  // namespace
 
 ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    setTabKeyNavigation(false);
     verticalHeader()->setVisible(false);
     setAccessibleName(QStringLiteral("Messwerte"));
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultsTable::FollowScrolling);
     Reset(cases_);
 }
 
 void ResultsTable::Reset(const std::array<bool, kCaseCount>& cases) {
     cases_ = cases;
+    following_ = true;
     setRowCount(0);
-    const std::vector<std::string> headers = ColumnHeaders(cases);
-    setColumnCount(static_cast<int>(headers.size()));
-    QStringList labels;
-    for (const std::string& header : headers) labels << HeaderText(header);
-    setHorizontalHeaderLabels(labels);
+    const std::vector<SeriesColumn> columns = SeriesColumns(cases, ColumnSet::Overview);
+    setColumnCount(static_cast<int>(columns.size()));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        auto* header = new QTableWidgetItem(HeaderText(columns[c].header));
+        if (columns[c].searchCase) header->setIcon(CaseIcon(*columns[c].searchCase));
+        setHorizontalHeaderItem(static_cast<int>(c), header);
+    }
     resizeColumnsToContents();
 }
 
 void ResultsTable::AddRows(std::span<const SeriesRow> rows) {
+    const std::vector<SeriesColumn> columns = SeriesColumns(cases_, ColumnSet::Overview);
     for (const SeriesRow& row : rows) {
         const int r = rowCount();
         insertRow(r);
-        const std::vector<std::string> cells = RowCells(row, cases_);
+        const std::vector<std::string> cells = RowCells(row, cases_, ColumnSet::Overview);
         for (std::size_t c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(Utf8Text(cells[c]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (columns[c].figure == Figure::Mean)
+                item->setToolTip(Range(row.cases[CaseIndex(*columns[c].searchCase)]));
             setItem(r, static_cast<int>(c), item);
         }
     }
     resizeColumnsToContents();
+    if (!following_) return;
+    scrolling_ = true;
     scrollToBottom();
+    scrolling_ = false;
+}
+
+void ResultsTable::ShowFirstRow() {
+    scrolling_ = true;
+    scrollToTop();
+    scrolling_ = false;
+}
+
+// A scroll the table did not make itself ends the following, unless it goes
+// back to the newest row.
+void ResultsTable::FollowScrolling(int value) {
+    if (!scrolling_) following_ = value == verticalScrollBar()->maximum();
 }

@@ -105,12 +105,23 @@ QXYSeries* SeriesChartView::AddMeasured(SearchCase c) {
     return series;
 }
 
-QXYSeries* SeriesChartView::AddExpected(const QString& name, const QColor& colour) {
+QXYSeries* SeriesChartView::AddExpected(const QString& name, const QColor& colour,
+                                        Qt::PenStyle style) {
     auto* series = new QLineSeries;
     series->setName(name);
-    series->setPen(QPen(colour, 2, Qt::DashLine));
+    series->setPen(QPen(colour, 2, style));
     Attach(series);
     return series;
+}
+
+void SeriesChartView::DrawOpen(QXYSeries* measured) {
+    auto* scatter = static_cast<QScatterSeries*>(measured);
+    scatter->setBorderColor(scatter->color().darker(120));
+    scatter->setColor(Qt::transparent);
+    scatter->setMarkerSize(kMarkerSize * 1.8);
+    QPen pen = scatter->pen();
+    pen.setWidthF(2);
+    scatter->setPen(pen);
 }
 
 void SeriesChartView::Attach(QXYSeries* series) {

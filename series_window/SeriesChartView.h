@@ -48,7 +48,11 @@ protected:
     // Measured points, each marked with the case's shape, or a dashed line of
     // expected values; lines added later are drawn over those before.
     QXYSeries* AddMeasured(SearchCase c);
-    QXYSeries* AddExpected(const QString& name, const QColor& colour);
+    QXYSeries* AddExpected(const QString& name, const QColor& colour,
+                           Qt::PenStyle style = Qt::DashLine);
+    // Draws a measured line's markers open and larger, so that markers below
+    // them stay visible.
+    static void DrawOpen(QXYSeries* measured);
     // Adds points to a line at once, as one change of the chart. A
     // logarithmic axis can show no value of 0 or less; such a point is left
     // out.

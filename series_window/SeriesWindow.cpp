@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -50,6 +51,7 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
       save_(Button(QStringLiteral("&Speichern …"), "save")),
       progress_(new QProgressBar),
       status_(new QLabel(ReadyText())),
+      timing_(new QLabel),
       table_(new ResultsTable),
       comparisons_(new ComparisonChart),
       times_(new TimeChart),
@@ -99,6 +101,9 @@ QWidget* SeriesWindow::CommandColumn() {
     status_->setObjectName(QStringLiteral("status"));
     status_->setAccessibleDescription(QStringLiteral("Stand der Messung"));
     layout->addWidget(status_);
+    timing_->setWordWrap(true);
+    timing_->setObjectName(QStringLiteral("timing"));
+    layout->addWidget(timing_);
     layout->addStretch(1);
     column->setFixedWidth(330);
     return column;
@@ -123,16 +128,16 @@ void SeriesWindow::Measure() {
         QMessageBox::warning(this, kTitle, Utf8Text(*problem));
         return;
     }
-    results_ = SeriesTable{settings.cases, {}};
+    results_ = SeriesTable();
+    results_.cases = settings.cases;
+    askedSteps_ = settings.steps;
     table_->Reset(settings.cases);
     comparisons_->Reset(settings);
     times_->Reset(settings);
-    stepCount_ = static_cast<std::int32_t>(
-        StepDimensions(settings.smallest, settings.largest, settings.steps, settings.spacing)
-            .size());
+    timing_->clear();
     shownRows_ = 0;
     progress_->setValue(0);
-    latest_ = {0, stepCount_, 0};
+    latest_ = {};
     clock_.start();
     ShowReports();
     worker_->Start(settings);
@@ -180,13 +185,15 @@ void SeriesWindow::ShowReports() {
     status_->setText(RunningText(latest_, Seconds(clock_)));
 }
 
-void SeriesWindow::ShowEnd(const SeriesTable& table, bool stopped) {
+void SeriesWindow::ShowEnd(const SeriesTable& table) {
     refresh_->stop();
     results_ = table;
     ShowReports();
-    const auto done = static_cast<std::int32_t>(table.rows.size());
-    status_->setText(stopped ? StoppedText(done, stepCount_) : FinishedText(done, Seconds(clock_)));
-    if (!stopped) progress_->setValue(kProgressSteps);
+    table_->ShowFirstRow();
+    status_->setText(table.stopped ? StoppedText(table)
+                                   : FinishedText(table, askedSteps_, Seconds(clock_)));
+    timing_->setText(TimingText(table));
+    if (!table.stopped) progress_->setValue(kProgressSteps);
     SetRunning(false);
     save_->setEnabled(!table.rows.empty());
     measure_->setFocus(Qt::OtherFocusReason);
@@ -198,7 +205,9 @@ void SeriesWindow::SetRunning(bool running) {
     measure_->setEnabled(!running);
     save_->setEnabled(!running && !results_.rows.empty());
     cancel_->setEnabled(running);
-    if (running) cancel_->setFocus(Qt::OtherFocusReason);
+    // Not on "Abbrechen", where a second Return would end the series at
+    // once: that is for Escape and the access key.
+    if (running) table_->setFocus(Qt::OtherFocusReason);
 }
 
 void SeriesWindow::closeEvent(QCloseEvent* event) {
@@ -207,11 +216,22 @@ void SeriesWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SeriesWindow::keyPressEvent(QKeyEvent* event) {
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (button && enter && event->modifiers() == Qt::NoModifier) {
-        button->click();
+    if (plain && event->key() == Qt::Key_Escape && worker_->IsRunning()) {
+        Cancel();
         return;
+    }
+    if (plain && enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
+        if (qobject_cast<QAbstractSpinBox*>(focusWidget()) && measure_->isEnabled()) {
+            Measure();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -44,7 +44,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Return and Enter click the focused button, as Space does.
+    // Return and Enter click the focused button, as Space does, and in a
+    // number box start the series; Escape stops a running series.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -58,7 +59,7 @@ private:
     void KeepStep(const SeriesRow& row, const SeriesProgress& progress);
     // Shows the steps kept since the last showing and the latest progress.
     void ShowReports();
-    void ShowEnd(const SeriesTable& table, bool stopped);
+    void ShowEnd(const SeriesTable& table);
     void SetRunning(bool running);
 
     SettingsPanel* settings_;
@@ -67,6 +68,7 @@ private:
     QPushButton* save_;
     QProgressBar* progress_;
     QLabel* status_;
+    QLabel* timing_;
     ResultsTable* table_;
     ComparisonChart* comparisons_;
     TimeChart* times_;
@@ -75,6 +77,6 @@ private:
     SeriesTable results_;
     std::size_t shownRows_ = 0;
     SeriesProgress latest_;
-    std::int32_t stepCount_ = 0;
+    std::int32_t askedSteps_ = 0;
     QElapsedTimer clock_;
 };

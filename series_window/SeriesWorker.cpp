@@ -18,19 +18,15 @@ bool SeriesWorker::Start(const SeriesSettings& settings) {
     thread_ = std::jthread([this, settings](std::stop_token stop) {
         ForwardingObserver observer(this);
         SeriesTable table = RunSeries(settings, observer, stop);
-        const bool stopped = table.rows.size() < StepDimensions(settings.smallest, settings.largest,
-                                                                settings.steps, settings.spacing)
-                                                     .size();
         QMetaObject::invokeMethod(
-            this, [this, table = std::move(table), stopped] { Finish(table, stopped); },
-            Qt::QueuedConnection);
+            this, [this, table = std::move(table)] { Finish(table); }, Qt::QueuedConnection);
     });
     return true;
 }
 
 void SeriesWorker::RequestStop() { thread_.request_stop(); }
 
-void SeriesWorker::Finish(SeriesTable table, bool stopped) {
+void SeriesWorker::Finish(SeriesTable table) {
     running_ = false;
-    emit finished(std::move(table), stopped);
+    emit finished(std::move(table));
 }

@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ends_crossed",
                     {"--von=500", "--bis=100"},
                     "Messreihe: Die kleinste Dimension (500) ist größer als die größte (100)."},
-        RefusalCase{"one_step",
-                    {"--schritte=1"},
-                    "Messreihe: Die Anzahl der Schritte muss zwischen 2 und 200 liegen, nicht 1."},
+        RefusalCase{"no_step",
+                    {"--schritte=0"},
+                    "Messreihe: Die Anzahl der Schritte muss zwischen 1 und 200 liegen, nicht 0."},
         RefusalCase{"no_repetition",
                     {"--wiederholungen=0"},
                     "Messreihe: Die Anzahl der Wiederholungen muss zwischen 1 und 1000 liegen, "

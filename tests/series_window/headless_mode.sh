@@ -55,14 +55,14 @@ header=$(head -n 1 "$WORK/out")
 dimensions=$(tail -n +2 "$WORK/out" | cut -d ';' -f 1 | tr '\n' ' ')
 [ "$dimensions" = "10 100 1000 " ] || fail "the steps are '$dimensions', not '10 100 1000 '"
 # The worst case of each step compares all of its positions: "N;N,00;N".
-tail -n +2 "$WORK/out" | while IFS=';' read -r n _ _ _ _ _ _ fewest mean most _; do
+tail -n +2 "$WORK/out" | while IFS=';' read -r n _ _ _ _ _ _ _ fewest mean most _; do
     [ "$fewest;$mean;$most" = "$n;$n,00;$n" ] || echo "worst case at $n: $fewest;$mean;$most"
 done >"$WORK/worst"
 [ -s "$WORK/worst" ] && fail "$(cat "$WORK/worst")"
-# One start value, one series: the counts (fields 1 to 10) agree.
-cut -d ';' -f 1-10 "$WORK/out" >"$WORK/first"
+# One start value, one series: the counts (fields 1 to 11) agree.
+cut -d ';' -f 1-11 "$WORK/out" >"$WORK/first"
 run --csv --von=10 --bis=1000 --schritte=3 --wiederholungen=4 --startwert=7
-cut -d ';' -f 1-10 "$WORK/out" | cmp -s - "$WORK/first" || fail "one start value gave two different series"
+cut -d ';' -f 1-11 "$WORK/out" | cmp -s - "$WORK/first" || fail "one start value gave two different series"
 
 "$PROGRAM" --csv --von=10 --bis=100 --schritte=2 --wiederholungen=1 >/dev/full 2>"$WORK/err"
 code=$?
