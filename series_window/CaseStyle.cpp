@@ -4,11 +4,7 @@
 #include <QPixmap>
 #include <array>
 
-QColor CaseColour(SearchCase c) {
-    static const std::array<QColor, kCaseCount> kColours = {
-        QColor(0x00, 0x72, 0xb2), QColor(0xe6, 0x9f, 0x00), QColor(0x3c, 0x3c, 0x3c)};
-    return kColours[CaseIndex(c)];
-}
+QColor CaseColour(SearchCase c) { return QColor::fromRgb(kCaseRgb[CaseIndex(c)]); }
 
 QScatterSeries::MarkerShape CaseShape(SearchCase c) {
     static constexpr std::array<QScatterSeries::MarkerShape, kCaseCount> kShapes = {
