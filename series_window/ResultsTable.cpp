@@ -8,12 +8,20 @@
 
 namespace {
 
-// A header over two lines, the figure's kind below the case, so that the
-// columns stay narrow.
-QString HeaderText(const std::string& header) {
-    QString text = Utf8Text(header);
-    text.replace(QStringLiteral(" Fall "), QStringLiteral(" Fall\n"));
-    return text;
+// A header in short lines, the case above its figure, so that the columns
+// stay narrow: "schlechtester\nFall\nVergleiche\n(Mittelwert)".
+QString HeaderText(const SeriesColumn& column) {
+    if (!column.searchCase) return Utf8Text(column.header);
+    QString text = Utf8Text(CaseName(*column.searchCase));
+    text.replace(QLatin1Char(' '), QLatin1Char('\n'));
+    switch (column.figure) {
+        case Figure::Time:
+            return text + QStringLiteral("\nLaufzeit\nµs (Median)");
+        case Figure::Exact:
+            return text + QStringLiteral("\nVergleiche\n(exakt)");
+        default:
+            return text + QStringLiteral("\nVergleiche\n(Mittelwert)");
+    }
 }
 
 QString Range(const CaseFigures& figures) {
@@ -40,7 +48,7 @@ void ResultsTable::Reset(const std::array<bool, kCaseCount>& cases) {
     const std::vector<SeriesColumn> columns = SeriesColumns(cases, ColumnSet::Overview);
     setColumnCount(static_cast<int>(columns.size()));
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        auto* header = new QTableWidgetItem(HeaderText(columns[c].header));
+        auto* header = new QTableWidgetItem(HeaderText(columns[c]));
         if (columns[c].searchCase) header->setIcon(CaseIcon(*columns[c].searchCase));
         setHorizontalHeaderItem(static_cast<int>(c), header);
     }

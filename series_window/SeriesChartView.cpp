@@ -1,13 +1,16 @@
 #include "SeriesChartView.h"
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <cmath>
 #include <limits>
 
 #include "CaseStyle.h"
@@ -54,7 +57,8 @@ SeriesChartView::SeriesChartView(const QString& title, QWidget* parent) : QChart
     chart()->setLocale(QLocale(QLocale::German, QLocale::Germany));
     chart()->legend()->setAlignment(Qt::AlignBottom);
     chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    setMinimumSize(420, 320);
+    setMinimumSize(260, 220);
+    connect(chart(), &QChart::plotAreaChanged, this, &SeriesChartView::FitDimensionLabels);
 }
 
 void SeriesChartView::Reset(const SeriesSettings& settings) {
@@ -143,6 +147,47 @@ void SeriesChartView::AddPoints(QXYSeries* series, QList<QPointF> points) {
 
 void SeriesChartView::ShowAllPoints() {
     if (highDimension_ <= 0) return;
+    FitDimensionLabels();
     SetRange(dimensionAxis_, logarithmic_, lowDimension_, highDimension_);
     SetRange(valueAxis_, logarithmic_, lowValue_, highValue_);
+}
+
+void SeriesChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    FitLegend();
+    ShowAllPoints();
+}
+
+// The legend in one line below the chart where its entries fit there, else
+// in a column at its right, so that no entry is cut short.
+void SeriesChartView::FitLegend() {
+    QLegend* legend = chart()->legend();
+    const QFontMetricsF metrics(legend->font());
+    double line = 0;
+    for (QLegendMarker* marker : legend->markers())
+        line += metrics.horizontalAdvance(marker->label()) + 3 * metrics.height();
+    legend->setAlignment(line < width() * 0.9 ? Qt::AlignBottom : Qt::AlignRight);
+}
+
+// The labels of the dimension axis each get the room of the widest one and
+// a gap of two characters: a logarithmic axis labels every decade, or every
+// second or third where the chart is narrow; a linear one has fewer ticks.
+void SeriesChartView::FitDimensionLabels() {
+    if (highDimension_ <= 0) return;
+    const QFontMetricsF metrics(dimensionAxis_->labelsFont());
+    const QString widest = chart()->locale().toString(qRound64(highDimension_ * 1.8));
+    const double label = metrics.horizontalAdvance(widest) + 2 * metrics.averageCharWidth();
+    const double room =
+        chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() * 0.75;
+    const int fitting = std::max(2, static_cast<int>(room / label));
+    if (logarithmic_) {
+        const double decades = std::log10(highDimension_ / lowDimension_) + 0.5;
+        int stride = 1;
+        while (decades / stride + 1 > fitting && stride < 6) ++stride;
+        auto* log = static_cast<QLogValueAxis*>(dimensionAxis_);
+        if (log->base() != std::pow(10.0, stride)) log->setBase(std::pow(10.0, stride));
+        return;
+    }
+    auto* linear = static_cast<QValueAxis*>(dimensionAxis_);
+    if (linear->tickCount() != std::min(fitting, 6)) linear->setTickCount(std::min(fitting, 6));
 }

@@ -34,6 +34,7 @@ public:
     QAbstractAxis* ValueAxis() const { return valueAxis_; }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     // A new chart of the derived kind, empty.
     virtual std::unique_ptr<SeriesChartView> Blank() const = 0;
     // Makes the lines for a series with these settings, after the axes.
@@ -61,8 +62,11 @@ protected:
 
 private:
     void Attach(QXYSeries* series);
-    // Widens the axes to show every point added so far.
+    // Widens the axes to show every point added so far, with as many labels
+    // on the dimension axis as fit side by side.
     void ShowAllPoints();
+    void FitDimensionLabels();
+    void FitLegend();
 
     SeriesSettings settings_;
     std::vector<SeriesRow> rows_;

@@ -9,12 +9,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ChartPanes.h"
 #include "ComparisonChart.h"
 #include "ResultFiles.h"
 #include "ResultsTable.h"
@@ -28,6 +31,7 @@
 namespace {
 
 constexpr int kProgressSteps = 1000;
+constexpr int kCommandWidth = 300;
 // How often the window shows what the series reported meanwhile: each showing
 // repaints the table and both charts, so the reports are gathered between.
 constexpr int kRefreshMilliseconds = 40;
@@ -84,6 +88,7 @@ SeriesWindow::~SeriesWindow() = default;
 
 QWidget* SeriesWindow::CommandColumn() {
     auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("commands"));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(settings_);
@@ -105,14 +110,20 @@ QWidget* SeriesWindow::CommandColumn() {
     timing_->setObjectName(QStringLiteral("timing"));
     layout->addWidget(timing_);
     layout->addStretch(1);
-    column->setFixedWidth(330);
-    return column;
+    // On a low screen the column scrolls rather than push the window past
+    // the screen's lower edge.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(column);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedWidth(kCommandWidth + scroll->verticalScrollBar()->sizeHint().width());
+    column->setFixedWidth(kCommandWidth);
+    return scroll;
 }
 
 QWidget* SeriesWindow::ResultArea() {
-    auto* charts = new QSplitter(Qt::Horizontal);
-    charts->addWidget(comparisons_);
-    charts->addWidget(times_);
+    auto* charts = new ChartPanes(comparisons_, times_);
     auto* area = new QSplitter(Qt::Vertical);
     area->addWidget(table_);
     area->addWidget(charts);

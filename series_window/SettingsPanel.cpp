@@ -58,8 +58,10 @@ SettingsPanel::SettingsPanel(QWidget* parent)
         cases_[c]->setObjectName(QLatin1String(kCaseNames[c]));
         caseColumn->addWidget(cases_[c]);
     }
-    auto* caseLabel = new QLabel(QStringLiteral("Fälle:"));
-    form->addRow(caseLabel, caseColumn);
+    // The cases below their label, across the column, so that the longest
+    // caption has room.
+    form->addRow(new QLabel(QStringLiteral("Fälle:")));
+    form->addRow(caseColumn);
     setLayout(form);
 
     connect(fill_, &QComboBox::currentIndexChanged, this, &SettingsPanel::FollowFill);

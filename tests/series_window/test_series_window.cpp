@@ -53,10 +53,9 @@ TEST_P(ShortSeriesTest, FillsTheTableWithTheCoresFigures) {
     ASSERT_EQ(table->rowCount(), static_cast<int>(expected.rows.size()));
     ASSERT_EQ(table->columnCount(), 8);
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Dimension");
-    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "Vergleiche mittlerer Fall\n(Mittelwert)");
-    EXPECT_EQ(table->horizontalHeaderItem(3)->text(), "Vergleiche mittlerer Fall\n(exakt)");
-    EXPECT_EQ(table->horizontalHeaderItem(7)->text(),
-              "Laufzeit schlechtester Fall\nin µs (Median)");
+    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "mittlerer\nFall\nVergleiche\n(Mittelwert)");
+    EXPECT_EQ(table->horizontalHeaderItem(3)->text(), "mittlerer\nFall\nVergleiche\n(exakt)");
+    EXPECT_EQ(table->horizontalHeaderItem(7)->text(), "schlechtester\nFall\nLaufzeit\nµs (Median)");
     for (int r = 0; r < table->rowCount(); ++r) {
         const SeriesRow& row = expected.rows[static_cast<std::size_t>(r)];
         const std::vector<std::string> cells = RowCells(row, expected.cases, ColumnSet::Overview);
@@ -145,7 +144,7 @@ TEST_F(SeriesWindowTest, ColumnsFollowTheChosenCases) {
     MeasureToTheEnd();
     ASSERT_EQ(window_->Table()->columnCount(), 4);
     EXPECT_EQ(window_->Table()->horizontalHeaderItem(1)->text(),
-              "Vergleiche mittlerer Fall\n(Mittelwert)");
+              "mittlerer\nFall\nVergleiche\n(Mittelwert)");
     EXPECT_EQ(window_->Comparisons()->Measured(SearchCase::Best), nullptr);
     EXPECT_EQ(window_->Times()->Measured(SearchCase::Worst), nullptr);
     EXPECT_EQ(window_->Comparisons()->Measured(SearchCase::Average)->count(), 5);
