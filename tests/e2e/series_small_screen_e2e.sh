@@ -29,12 +29,7 @@ check_screen() {
     send_keys alt+m
     window_geometry
     echo "$screen: frame ${FRAME_W}x${FRAME_H} at ${FRAME_X},${FRAME_Y}"
-    [ "$FRAME_X" -ge 0 ] && [ "$FRAME_Y" -ge 0 ] ||
-        fail "$screen: the window starts above or left of the screen"
-    [ $((FRAME_X + FRAME_W)) -le "$SCREEN_WIDTH" ] ||
-        fail "$screen: the window reaches past the right edge"
-    [ $((FRAME_Y + FRAME_H)) -le "$SCREEN_HEIGHT" ] ||
-        fail "$screen: the window reaches below the screen"
+    frame_on_screen "$screen" || failures=$((failures + 1))
     # WM_CLASS(STRING) = "Messreihe", "Messreihe": instance and class.
     class=$(xprop -id "$WINDOW_ID" WM_CLASS | sed 's/.*= //; s/.*, //; s/"//g')
     [ "$class" = "$wm_class" ] ||
