@@ -83,6 +83,16 @@ QStringList ResultPaths(const QString& csvPath) {
     return paths;
 }
 
+QString WithCsvEnding(const QString& chosen) {
+    return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".csv") : chosen;
+}
+
+QStringList ExistingResults(const QString& csvPath) {
+    QStringList existing = ResultPaths(csvPath);
+    existing.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
+    return existing;
+}
+
 std::optional<QString> SaveResults(const QString& csvPath, const SeriesTable& table,
                                    const SeriesChartView& comparisons,
                                    const SeriesChartView& times) {

@@ -17,6 +17,12 @@ QString TimePicturePath(const QString& csvPath);
 // Every file that saving to csvPath writes, the CSV file first.
 QStringList ResultPaths(const QString& csvPath);
 
+// The path a user chose, with ".csv" added when its file name has no ending.
+QString WithCsvEnding(const QString& chosen);
+
+// Those of the files that saving to csvPath writes that exist already.
+QStringList ExistingResults(const QString& csvPath);
+
 // Writes the table as CSV (with a byte order mark, by which a spreadsheet
 // knows UTF-8 at once) and each chart whole as PNG and SVG files. Each file is
 // replaced only once it is written completely. Gives nothing on success,

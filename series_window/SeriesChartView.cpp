@@ -19,6 +19,8 @@
 namespace {
 
 constexpr qreal kMarkerSize = 9;
+// At most so many ticks on a linear axis.
+constexpr int kValueTicks = 6;
 
 QAbstractAxis* NewAxis(bool logarithmic, const QString& title, const QString& labelFormat) {
     QAbstractAxis* axis = nullptr;
@@ -36,16 +38,33 @@ QAbstractAxis* NewAxis(bool logarithmic, const QString& title, const QString& la
     return axis;
 }
 
-// A range around low..high that a logarithmic axis shows with a margin of a
-// quarter decade and a linear one from 0.
-void SetRange(QAbstractAxis* axis, bool logarithmic, double low, double high) {
+// The ticks of a linear axis from 0: a round step (1, 2, 2.5 or 5 times a
+// power of ten) such that at most maxTicks ticks reach high, the last tick
+// the first at or above it, so that the axis ends near the largest value.
+void SetLinearRange(QValueAxis* axis, double high, int maxTicks) {
+    if (high <= 0) high = 1;
+    const double raw = high / std::max(1, maxTicks - 1);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * magnitude;
+    for (const double round : {1.0, 2.0, 2.5, 5.0}) {
+        if (round * magnitude >= raw) {
+            step = round * magnitude;
+            break;
+        }
+    }
+    const int intervals = std::max(1, static_cast<int>(std::ceil(high / step - 1e-9)));
+    axis->setRange(0, intervals * step);
+    axis->setTickCount(intervals + 1);
+}
+
+// A logarithmic axis shows low..high with a margin of a quarter decade, a
+// linear one from 0 to a round value near high.
+void SetRange(QAbstractAxis* axis, bool logarithmic, double low, double high, int maxTicks) {
     if (logarithmic) {
         axis->setRange(low / 1.8, high * 1.8);
         return;
     }
-    auto* linear = static_cast<QValueAxis*>(axis);
-    linear->setRange(0, high > 0 ? high * 1.05 : 1);
-    linear->applyNiceNumbers();
+    SetLinearRange(static_cast<QValueAxis*>(axis), high, maxTicks);
 }
 
 }  // namespace
@@ -148,8 +167,8 @@ void SeriesChartView::AddPoints(QXYSeries* series, QList<QPointF> points) {
 void SeriesChartView::ShowAllPoints() {
     if (highDimension_ <= 0) return;
     FitDimensionLabels();
-    SetRange(dimensionAxis_, logarithmic_, lowDimension_, highDimension_);
-    SetRange(valueAxis_, logarithmic_, lowValue_, highValue_);
+    SetRange(dimensionAxis_, logarithmic_, lowDimension_, highDimension_, dimensionTicks_);
+    SetRange(valueAxis_, logarithmic_, lowValue_, highValue_, kValueTicks);
 }
 
 void SeriesChartView::resizeEvent(QResizeEvent* event) {
@@ -188,6 +207,7 @@ void SeriesChartView::FitDimensionLabels() {
         if (log->base() != std::pow(10.0, stride)) log->setBase(std::pow(10.0, stride));
         return;
     }
-    auto* linear = static_cast<QValueAxis*>(dimensionAxis_);
-    if (linear->tickCount() != std::min(fitting, 6)) linear->setTickCount(std::min(fitting, 6));
+    if (dimensionTicks_ == std::min(fitting, kValueTicks)) return;
+    dimensionTicks_ = std::min(fitting, kValueTicks);
+    SetLinearRange(static_cast<QValueAxis*>(dimensionAxis_), highDimension_, dimensionTicks_);
 }

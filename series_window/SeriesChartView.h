@@ -77,4 +77,5 @@ private:
     double highDimension_ = 0;
     double lowValue_ = 0;
     double highValue_ = 0;
+    int dimensionTicks_ = 6;
 };

@@ -1,7 +1,9 @@
 #include "SeriesWindow.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -159,10 +161,35 @@ void SeriesWindow::Measure() {
 void SeriesWindow::Cancel() { worker_->RequestStop(); }
 
 void SeriesWindow::Save() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Messreihe speichern"),
-                                                      QStringLiteral("messreihe.csv"),
-                                                      QStringLiteral("CSV-Dateien (*.csv)"));
-    if (!path.isEmpty()) SaveTo(path);
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Messreihe speichern"),
+                                     QDir(lastFolder_).filePath(QStringLiteral("messreihe.csv")),
+                                     QStringLiteral("CSV-Dateien (*.csv)"));
+    if (!chosen.isEmpty()) SaveChosen(chosen);
+}
+
+bool SeriesWindow::SaveChosen(const QString& chosen) {
+    const QString csvPath = WithCsvEnding(chosen);
+    lastFolder_ = QFileInfo(csvPath).absolutePath();
+    // The file dialog has asked about the file chosen; the files beside it
+    // are asked about here.
+    QStringList existing = ExistingResults(csvPath);
+    existing.removeAll(chosen);
+    if (!existing.isEmpty() && !ReplaceConfirmed(existing)) return false;
+    return SaveTo(csvPath);
+}
+
+bool SeriesWindow::ReplaceConfirmed(const QStringList& existing) {
+    QStringList names;
+    for (const QString& path : existing) names << QFileInfo(path).fileName();
+    QMessageBox box(QMessageBox::Question, kTitle,
+                    QStringLiteral("Diese Dateien gibt es schon: ") +
+                        names.join(QStringLiteral(", ")) + QStringLiteral(". Ersetzen?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool SeriesWindow::SaveTo(const QString& csvPath) {

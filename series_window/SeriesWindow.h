@@ -31,6 +31,10 @@ public:
     // Writes the CSV file and the two pictures; on failure shows why and
     // keeps everything. True when all three were written.
     bool SaveTo(const QString& csvPath);
+    // Saves under the name chosen in the file dialog, ".csv" added when it
+    // has no ending, after asking whether to replace those of the files
+    // beside it that exist already. True when all were written.
+    bool SaveChosen(const QString& chosen);
 
     SettingsPanel* Settings() const { return settings_; }
     ResultsTable* Table() const { return table_; }
@@ -54,6 +58,7 @@ private:
     void Measure();
     void Cancel();
     void Save();
+    bool ReplaceConfirmed(const QStringList& existing);
     // Keep what the worker reports, for the next showing.
     void KeepProgress(const SeriesProgress& progress);
     void KeepStep(const SeriesRow& row, const SeriesProgress& progress);
@@ -79,4 +84,6 @@ private:
     SeriesProgress latest_;
     std::int32_t askedSteps_ = 0;
     QElapsedTimer clock_;
+    // Where the file dialog opens: the folder last saved to in this run.
+    QString lastFolder_;
 };

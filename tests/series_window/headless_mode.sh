@@ -70,5 +70,25 @@ code=$?
 grep -q "^Messreihe: Die Tabelle konnte nicht auf die Standardausgabe geschrieben werden.$" "$WORK/err" ||
     fail "a full standard output is not reported: $(cat "$WORK/err")"
 
+# A reader that has gone before the table comes: exit code 1, as the help
+# says, and nothing on standard error. The program's standard output opens
+# once the reader has opened the pipe, which it closes at once, while the
+# series still runs.
+mkfifo "$WORK/pipe"
+"$PROGRAM" --csv --von=10 --bis=100000 --schritte=5 --wiederholungen=50 >"$WORK/pipe" 2>"$WORK/err" &
+writer=$!
+exec 4<"$WORK/pipe"
+exec 4<&-
+wait "$writer"
+code=$?
+[ "$code" -eq 1 ] || fail "a closed pipe ends with exit code $code, not 1"
+[ ! -s "$WORK/err" ] || fail "a closed pipe is reported: $(cat "$WORK/err")"
+
+# Smallest = largest: one step at that dimension.
+run --csv --von=500 --bis=500 --schritte=1 --wiederholungen=2 --startwert=3
+[ "$CODE" -eq 0 ] || fail "one step at 500 ends with exit code $CODE: $ERR"
+[ "$(tail -n +2 "$WORK/out" | cut -d ';' -f 1)" = "500" ] ||
+    fail "one step at 500 gives the steps '$(tail -n +2 "$WORK/out" | cut -d ';' -f 1 | tr '\n' ' ')'"
+
 [ "$failures" -eq 0 ] && echo "headless mode: all checks passed"
 [ "$failures" -eq 0 ]

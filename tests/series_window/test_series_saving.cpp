@@ -148,12 +148,39 @@ TEST_F(SeriesSaving, NamesTheFilesAfterTheCsvFile) {
                            "/a/b-laufzeit.png", "/a/b-laufzeit.svg"}));
 }
 
+TEST_F(SeriesSaving, ANameWithoutEndingGetsCsv) {
+    ASSERT_TRUE(window_->SaveChosen(Path(QStringLiteral("reihe"))));
+    EXPECT_EQ(Contents(Path(QStringLiteral("reihe.csv"))), ExpectedCsv());
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("reihe-laufzeit.svg"))));
+    EXPECT_EQ(WithCsvEnding(QStringLiteral("/a/b.txt")), "/a/b.txt");
+    EXPECT_EQ(WithCsvEnding(QStringLiteral("/a.b/c")), "/a.b/c.csv");
+}
+
+// The file dialog asks about the CSV file; the pictures beside it are asked
+// about by the window, and "Nein" keeps every file as it was.
+TEST_F(SeriesSaving, AsksBeforeReplacingThePicturesBesideTheCsvFile) {
+    const QString old = Path(QStringLiteral("reihe-laufzeit.svg"));
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("alt");
+    file.close();
+    boxes_.ExpectBoxes();
+    EXPECT_FALSE(window_->SaveChosen(Path(QStringLiteral("reihe.csv"))));
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    EXPECT_EQ(boxes_.boxes()[0].icon, QMessageBox::Question);
+    EXPECT_EQ(boxes_.boxes()[0].text, "Diese Dateien gibt es schon: reihe-laufzeit.svg. Ersetzen?");
+    EXPECT_EQ(Contents(old), "alt");
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("reihe.csv"))));
+}
+
 struct RefusalCase {
     const char* name;
     // Prepares the folder and gives the CSV path to save to.
     QString (*prepare)(const QString& folder);
     const char* refusedFile;
     const char* reason;
+    // What the message says was written before, or "" for nothing.
+    const char* written;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
@@ -177,6 +204,10 @@ TEST_P(SeriesSavingRefused, ShowsWhyAndLosesNothing) {
                                     QStringLiteral("“ konnte nicht geschrieben werden. ")))
         << box.text.toStdString();
     EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
+    EXPECT_EQ(box.text.contains(QStringLiteral("Geschrieben wurde schon: ") +
+                                QString::fromUtf8(c.written) + QLatin1Char('.')),
+              *c.written != '\0')
+        << box.text.toStdString();
     EXPECT_TRUE(box.text.endsWith(
         QStringLiteral("Die Messwerte bleiben erhalten; wählen Sie bitte einen anderen Ort.")));
     EXPECT_EQ(window_->Results().rows.size(), 5u);
@@ -203,14 +234,14 @@ QString CsvNameTaken(const QString& folder) {
     return folder + QStringLiteral("/reihe.csv");
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, SeriesSavingRefused,
-                         testing::Values(RefusalCase{"missing_folder", MissingFolder,
-                                                     "fehlt/reihe.csv", "gibt es nicht"},
-                                         RefusalCase{"picture_name_taken", PictureNameTaken,
-                                                     "reihe-vergleiche.png",
-                                                     "Unter diesem Namen steht schon ein Ordner."},
-                                         RefusalCase{"csv_name_taken", CsvNameTaken, "reihe.csv",
-                                                     "Unter diesem Namen steht schon ein Ordner."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, SeriesSavingRefused,
+    testing::Values(RefusalCase{"missing_folder", MissingFolder, "fehlt/reihe.csv", "gibt es nicht",
+                                ""},
+                    RefusalCase{"picture_name_taken", PictureNameTaken, "reihe-vergleiche.png",
+                                "Unter diesem Namen steht schon ein Ordner.", "reihe.csv"},
+                    RefusalCase{"csv_name_taken", CsvNameTaken, "reihe.csv",
+                                "Unter diesem Namen steht schon ein Ordner.", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -92,6 +92,12 @@ TEST_P(ShortSeriesTest, DrawsBothChartsWithAxesOfTheSpacing) {
         EXPECT_EQ(qobject_cast<QLogValueAxis*>(chart->DimensionAxis()) != nullptr, logarithmic);
         EXPECT_EQ(qobject_cast<QLogValueAxis*>(chart->ValueAxis()) != nullptr, logarithmic);
         EXPECT_EQ(qobject_cast<QValueAxis*>(chart->ValueAxis()) != nullptr, !logarithmic);
+        // A linear dimension axis ends at a round value near the largest.
+        if (auto* linear = qobject_cast<QValueAxis*>(chart->DimensionAxis())) {
+            EXPECT_GE(linear->max(), settings.largest);
+            EXPECT_LT(linear->max(), settings.largest * 1.1);
+            EXPECT_EQ(linear->min(), 0);
+        }
     }
     for (const SearchCase c : kAllCases) {
         QXYSeries* measured = window_->Comparisons()->Measured(c);
