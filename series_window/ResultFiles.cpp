@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <array>
 #include <functional>
 
 #include "ChartPicture.h"
+#include "SeriesChartView.h"
+#include "SeriesWorkbook.h"
 
 namespace {
 
@@ -60,9 +63,21 @@ QByteArray Csv(const SeriesTable& table) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The workbook's bytes, made in a folder of its own since the writer takes a
+// file name; null when it could not be made.
+QByteArray Workbook(const SeriesTable& table, bool logarithmic) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("messreihe.xlsx"));
+    if (!folder.isValid() || !WriteSeriesWorkbook(path.toStdString(), table, logarithmic))
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
 // The files beside the CSV file, in the order they are written.
-const std::array<QString, 4> kEndings = {
-    QStringLiteral("-vergleiche.png"), QStringLiteral("-vergleiche.svg"),
+const std::array<QString, 5> kEndings = {
+    QStringLiteral(".xlsx"), QStringLiteral("-vergleiche.png"), QStringLiteral("-vergleiche.svg"),
     QStringLiteral("-laufzeit.png"), QStringLiteral("-laufzeit.svg")};
 
 }  // namespace
@@ -73,9 +88,11 @@ QString BesideCsv(const QString& csvPath, const QString& ending) {
     return stem + ending;
 }
 
-QString ComparisonPicturePath(const QString& csvPath) { return BesideCsv(csvPath, kEndings[0]); }
+QString WorkbookPath(const QString& csvPath) { return BesideCsv(csvPath, kEndings[0]); }
 
-QString TimePicturePath(const QString& csvPath) { return BesideCsv(csvPath, kEndings[2]); }
+QString ComparisonPicturePath(const QString& csvPath) { return BesideCsv(csvPath, kEndings[1]); }
+
+QString TimePicturePath(const QString& csvPath) { return BesideCsv(csvPath, kEndings[3]); }
 
 QStringList ResultPaths(const QString& csvPath) {
     QStringList paths = {csvPath};
@@ -98,6 +115,7 @@ std::optional<QString> SaveResults(const QString& csvPath, const SeriesTable& ta
                                    const SeriesChartView& times) {
     const std::array<std::function<QByteArray()>, 1 + kEndings.size()> contents = {
         [&table] { return Csv(table); },
+        [&table, &comparisons] { return Workbook(table, comparisons.Logarithmic()); },
         [&comparisons] { return Png(comparisons); },
         [&comparisons] { return ChartSvg(comparisons); },
         [&times] { return Png(times); },
@@ -107,7 +125,8 @@ std::optional<QString> SaveResults(const QString& csvPath, const SeriesTable& ta
     QStringList written;
     for (std::size_t i = 0; i < contents.size(); ++i) {
         const QString& path = paths[static_cast<qsizetype>(i)];
-        if (!WriteFile(path, contents[i]())) return Refusal(path, written);
+        const QByteArray bytes = contents[i]();
+        if (bytes.isNull() || !WriteFile(path, bytes)) return Refusal(path, written);
         written << path;
     }
     return std::nullopt;

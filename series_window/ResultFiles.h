@@ -11,6 +11,7 @@ class SeriesChartView;
 // A file beside the CSV file, named after it: "reihe.csv" with the ending
 // "-vergleiche.png" gives "reihe-vergleiche.png".
 QString BesideCsv(const QString& csvPath, const QString& ending);
+QString WorkbookPath(const QString& csvPath);
 QString ComparisonPicturePath(const QString& csvPath);
 QString TimePicturePath(const QString& csvPath);
 
@@ -24,7 +25,8 @@ QString WithCsvEnding(const QString& chosen);
 QStringList ExistingResults(const QString& csvPath);
 
 // Writes the table as CSV (with a byte order mark, by which a spreadsheet
-// knows UTF-8 at once) and each chart whole as PNG and SVG files. Each file is
+// knows UTF-8 at once) and as an .xlsx workbook with its charts, and each
+// chart whole as PNG and SVG files. Each file is
 // replaced only once it is written completely. Gives nothing on success,
 // otherwise a German message that names the file that could not be written
 // and those written before it.

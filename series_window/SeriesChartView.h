@@ -31,6 +31,7 @@ public:
     std::unique_ptr<SeriesChartView> Twin() const;
 
     QAbstractAxis* DimensionAxis() const { return dimensionAxis_; }
+    bool Logarithmic() const { return logarithmic_; }
     QAbstractAxis* ValueAxis() const { return valueAxis_; }
 
 protected:
@@ -58,7 +59,6 @@ protected:
     // logarithmic axis can show no value of 0 or less; such a point is left
     // out.
     void AddPoints(QXYSeries* series, QList<QPointF> points);
-    bool Logarithmic() const { return logarithmic_; }
 
 private:
     void Attach(QXYSeries* series);

@@ -53,7 +53,7 @@ QString StoppedText(const SeriesTable& table) {
 
 QString SavedText(const QString& csvPath) {
     return QStringLiteral("Gespeichert: ") + QDir::toNativeSeparators(csvPath) +
-           QStringLiteral(" und daneben die Diagramme als PNG und SVG.");
+           QStringLiteral(", daneben die Arbeitsmappe (.xlsx) und die Diagramme als PNG und SVG.");
 }
 
 QString TimingText(const SeriesTable& table) {

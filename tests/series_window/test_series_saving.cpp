@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -15,6 +19,7 @@
 #include "ComparisonChart.h"
 #include "ResultFiles.h"
 #include "ResultsTable.h"
+#include "SeriesWorkbook.h"
 #include "TimeChart.h"
 #include "series_window_fixture.h"
 
@@ -144,8 +149,63 @@ TEST_F(SeriesSaving, NamesTheFilesAfterTheCsvFile) {
     EXPECT_EQ(TimePicturePath(QStringLiteral("/a/b.csv")), "/a/b-laufzeit.png");
     EXPECT_EQ(TimePicturePath(QStringLiteral("/a/messung")), "/a/messung-laufzeit.png");
     EXPECT_EQ(ResultPaths(QStringLiteral("/a/b.csv")),
-              QStringList({"/a/b.csv", "/a/b-vergleiche.png", "/a/b-vergleiche.svg",
+              QStringList({"/a/b.csv", "/a/b.xlsx", "/a/b-vergleiche.png", "/a/b-vergleiche.svg",
                            "/a/b-laufzeit.png", "/a/b-laufzeit.svg"}));
+}
+
+// The workbook as a spreadsheet reads it, from its XML.
+QJsonObject ReadWorkbook(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral("python3"), {QStringLiteral(READ_WORKBOOK), path});
+    EXPECT_TRUE(reader.waitForFinished(30'000)) << "the workbook reader did not end";
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}
+
+TEST_F(SeriesSaving, WritesAWorkbookWithTheTablesNumbersAndScatterCharts) {
+    const QString csv = Path(QStringLiteral("reihe.csv"));
+    ASSERT_TRUE(window_->SaveTo(csv));
+    const QJsonObject book = ReadWorkbook(Path(QStringLiteral("reihe.xlsx")));
+    const SeriesTable& table = window_->Results();
+    const std::vector<SeriesColumn> columns = SeriesColumns(table.cases);
+    const QJsonArray rows = book[QStringLiteral("rows")].toArray();
+    ASSERT_GE(rows.size(), static_cast<qsizetype>(table.rows.size() + 1));
+    const QJsonArray headers = rows[0].toArray();
+    ASSERT_EQ(headers.size(), static_cast<qsizetype>(columns.size()));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        EXPECT_EQ(headers[static_cast<qsizetype>(c)][QStringLiteral("text")].toString(),
+                  QString::fromStdString(columns[c].header));
+    }
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const QJsonArray cells = rows[static_cast<qsizetype>(r + 1)].toArray();
+        ASSERT_EQ(cells.size(), static_cast<qsizetype>(columns.size())) << "row " << r;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const QJsonValue number = cells[static_cast<qsizetype>(c)][QStringLiteral("number")];
+            ASSERT_TRUE(number.isDouble()) << "row " << r << ", column " << c << " is no number";
+            EXPECT_DOUBLE_EQ(number.toDouble(), columns[c].value(table.rows[r]))
+                << "row " << r << ", column " << c;
+        }
+    }
+    const QJsonArray charts = book[QStringLiteral("charts")].toArray();
+    ASSERT_EQ(charts.size(), 2);
+    for (const QJsonValue chart : charts) {
+        EXPECT_TRUE(chart[QStringLiteral("scatter")].toBool());
+        EXPECT_EQ(chart[QStringLiteral("series")].toInt(), 3);
+        EXPECT_EQ(chart[QStringLiteral("logBases")].toArray(), QJsonArray({10, 10}));
+    }
+    std::cout << "workbook read back: " << rows.size() << " rows, " << headers.size()
+              << " columns of numbers under their headers, " << charts.size()
+              << " scatter charts\n";
+}
+
+// A linear series' workbook charts have linear axes.
+TEST_F(SeriesSaving, ALinearSeriesWorkbookHasLinearAxes) {
+    const QString path = Path(QStringLiteral("linear.xlsx"));
+    ASSERT_TRUE(WriteSeriesWorkbook(path.toStdString(), window_->Results(), false));
+    const QJsonArray charts = ReadWorkbook(path)[QStringLiteral("charts")].toArray();
+    ASSERT_EQ(charts.size(), 2);
+    for (const QJsonValue chart : charts)
+        EXPECT_TRUE(chart[QStringLiteral("logBases")].toArray().isEmpty());
 }
 
 TEST_F(SeriesSaving, ANameWithoutEndingGetsCsv) {
@@ -236,12 +296,12 @@ QString CsvNameTaken(const QString& folder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, SeriesSavingRefused,
-    testing::Values(RefusalCase{"missing_folder", MissingFolder, "fehlt/reihe.csv", "gibt es nicht",
-                                ""},
-                    RefusalCase{"picture_name_taken", PictureNameTaken, "reihe-vergleiche.png",
-                                "Unter diesem Namen steht schon ein Ordner.", "reihe.csv"},
-                    RefusalCase{"csv_name_taken", CsvNameTaken, "reihe.csv",
-                                "Unter diesem Namen steht schon ein Ordner.", ""}),
+    testing::Values(
+        RefusalCase{"missing_folder", MissingFolder, "fehlt/reihe.csv", "gibt es nicht", ""},
+        RefusalCase{"picture_name_taken", PictureNameTaken, "reihe-vergleiche.png",
+                    "Unter diesem Namen steht schon ein Ordner.", "reihe.csv, reihe.xlsx"},
+        RefusalCase{"csv_name_taken", CsvNameTaken, "reihe.csv",
+                    "Unter diesem Namen steht schon ein Ordner.", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
