@@ -38,6 +38,8 @@ ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setVisible(false);
     setAccessibleName(QStringLiteral("Messwerte"));
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultsTable::FollowScrolling);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    baseFont_ = font();
     Reset(cases_);
 }
 
@@ -74,6 +76,14 @@ void ResultsTable::AddRows(std::span<const SeriesRow> rows) {
     scrolling_ = true;
     scrollToBottom();
     scrolling_ = false;
+}
+
+void ResultsTable::SetScale(double scale) {
+    QFont scaled = baseFont_;
+    scaled.setPointSizeF(baseFont_.pointSizeF() * scale);
+    setFont(scaled);
+    horizontalHeader()->setFont(scaled);
+    resizeColumnsToContents();
 }
 
 void ResultsTable::ShowFirstRow() {

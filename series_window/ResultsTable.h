@@ -20,6 +20,8 @@ public:
     void Reset(const std::array<bool, kCaseCount>& cases);
     // Adds one line per complete step.
     void AddRows(std::span<const SeriesRow> rows);
+    // Draws the text at this multiple of its size.
+    void SetScale(double scale);
     // Shows the first row, as after a series.
     void ShowFirstRow();
 
@@ -29,4 +31,5 @@ private:
     std::array<bool, kCaseCount> cases_ = {true, true, true};
     bool following_ = true;
     bool scrolling_ = false;
+    QFont baseFont_;
 };

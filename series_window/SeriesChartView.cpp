@@ -57,6 +57,11 @@ void SetLinearRange(QValueAxis* axis, double high, int maxTicks) {
     axis->setTickCount(intervals + 1);
 }
 
+QFont Scaled(QFont font, double scale) {
+    font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
 // A logarithmic axis shows low..high with a margin of a quarter decade, a
 // linear one from 0 to a round value near high.
 void SetRange(QAbstractAxis* axis, bool logarithmic, double low, double high, int maxTicks) {
@@ -77,6 +82,11 @@ SeriesChartView::SeriesChartView(const QString& title, QWidget* parent) : QChart
     chart()->legend()->setAlignment(Qt::AlignBottom);
     chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     setMinimumSize(260, 220);
+    const QValueAxis probe;
+    baseLabelFont_ = probe.labelsFont();
+    baseAxisTitleFont_ = probe.titleFont();
+    baseTitleFont_ = chart()->titleFont();
+    baseLegendFont_ = chart()->legend()->font();
     connect(chart(), &QChart::plotAreaChanged, this, &SeriesChartView::FitDimensionLabels);
 }
 
@@ -90,6 +100,7 @@ void SeriesChartView::Reset(const SeriesSettings& settings) {
     }
     logarithmic_ = settings.spacing == Spacing::Logarithmic;
     dimensionAxis_ = NewAxis(logarithmic_, QStringLiteral("Dimension N"), QStringLiteral("%.0f"));
+    ScaleAxis(dimensionAxis_);
     chart()->addAxis(dimensionAxis_, Qt::AlignBottom);
     valueAxis_ = nullptr;
     lowDimension_ = lowValue_ = std::numeric_limits<double>::max();
@@ -103,6 +114,20 @@ void SeriesChartView::AddRows(std::span<const SeriesRow> rows) {
     ShowAllPoints();
 }
 
+void SeriesChartView::SetScale(double scale) {
+    scale_ = scale;
+    chart()->setTitleFont(Scaled(baseTitleFont_, scale));
+    chart()->legend()->setFont(Scaled(baseLegendFont_, scale));
+    const std::vector<SeriesRow> rows = std::move(rows_);
+    Reset(settings_);
+    AddRows(rows);
+}
+
+void SeriesChartView::ScaleAxis(QAbstractAxis* axis) const {
+    axis->setLabelsFont(Scaled(baseLabelFont_, scale_));
+    axis->setTitleFont(Scaled(baseAxisTitleFont_, scale_));
+}
+
 std::unique_ptr<SeriesChartView> SeriesChartView::Twin() const {
     std::unique_ptr<SeriesChartView> twin = Blank();
     twin->Reset(settings_);
@@ -112,6 +137,7 @@ std::unique_ptr<SeriesChartView> SeriesChartView::Twin() const {
 
 void SeriesChartView::SetValueAxis(const QString& title, const QString& format) {
     valueAxis_ = NewAxis(logarithmic_, title, format);
+    ScaleAxis(valueAxis_);
     chart()->addAxis(valueAxis_, Qt::AlignLeft);
 }
 
@@ -123,7 +149,7 @@ QXYSeries* SeriesChartView::AddMeasured(SearchCase c) {
     series->setColor(CaseColour(c));
     series->setBorderColor(CaseColour(c).darker(150));
     series->setMarkerShape(CaseShape(c));
-    series->setMarkerSize(kMarkerSize);
+    series->setMarkerSize(kMarkerSize * scale_);
     Attach(series);
     return series;
 }
@@ -132,18 +158,18 @@ QXYSeries* SeriesChartView::AddExpected(const QString& name, const QColor& colou
                                         Qt::PenStyle style) {
     auto* series = new QLineSeries;
     series->setName(name);
-    series->setPen(QPen(colour, 2, style));
+    series->setPen(QPen(colour, 2 * scale_, style));
     Attach(series);
     return series;
 }
 
-void SeriesChartView::DrawOpen(QXYSeries* measured) {
+void SeriesChartView::DrawOpen(QXYSeries* measured) const {
     auto* scatter = static_cast<QScatterSeries*>(measured);
     scatter->setBorderColor(scatter->color().darker(120));
     scatter->setColor(Qt::transparent);
-    scatter->setMarkerSize(kMarkerSize * 1.8);
+    scatter->setMarkerSize(scatter->markerSize() * 1.8);
     QPen pen = scatter->pen();
-    pen.setWidthF(2);
+    pen.setWidthF(2 * scale_);
     scatter->setPen(pen);
 }
 

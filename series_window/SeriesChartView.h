@@ -2,6 +2,7 @@
 
 #include <QChartView>
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPointF>
 #include <memory>
@@ -27,7 +28,11 @@ public:
     void Reset(const SeriesSettings& settings);
     // Adds the points of complete steps, in increasing dimension.
     void AddRows(std::span<const SeriesRow> rows);
-    // A new chart, not shown, of the same kind with the same settings and rows.
+    // Draws fonts, markers and lines at this multiple of their size.
+    void SetScale(double scale);
+    double Scale() const { return scale_; }
+    // A new chart, not shown, of the same kind with the same settings and
+    // rows, at the normal size.
     std::unique_ptr<SeriesChartView> Twin() const;
 
     QAbstractAxis* DimensionAxis() const { return dimensionAxis_; }
@@ -54,7 +59,7 @@ protected:
                            Qt::PenStyle style = Qt::DashLine);
     // Draws a measured line's markers open and larger, so that markers below
     // them stay visible.
-    static void DrawOpen(QXYSeries* measured);
+    void DrawOpen(QXYSeries* measured) const;
     // Adds points to a line at once, as one change of the chart. A
     // logarithmic axis can show no value of 0 or less; such a point is left
     // out.
@@ -67,6 +72,7 @@ private:
     void ShowAllPoints();
     void FitDimensionLabels();
     void FitLegend();
+    void ScaleAxis(QAbstractAxis* axis) const;
 
     SeriesSettings settings_;
     std::vector<SeriesRow> rows_;
@@ -78,4 +84,9 @@ private:
     double lowValue_ = 0;
     double highValue_ = 0;
     int dimensionTicks_ = 6;
+    double scale_ = 1;
+    QFont baseLabelFont_;
+    QFont baseAxisTitleFont_;
+    QFont baseTitleFont_;
+    QFont baseLegendFont_;
 };

@@ -1,6 +1,7 @@
 #include "SeriesWindow.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,11 +14,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "ChartPanes.h"
 #include "ComparisonChart.h"
@@ -34,6 +37,8 @@ namespace {
 
 constexpr int kProgressSteps = 1000;
 constexpr int kCommandWidth = 300;
+// The steps of "Schriftgröße", which Ctrl++ and Ctrl+- go through.
+constexpr std::array<double, 5> kFontScales = {1.0, 1.25, 1.5, 1.75, 2.0};
 // How often the window shows what the series reported meanwhile: each showing
 // repaints the table and both charts, so the reports are gathered between.
 constexpr int kRefreshMilliseconds = 40;
@@ -58,6 +63,7 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
       progress_(new QProgressBar),
       status_(new QLabel(ReadyText())),
       timing_(new QLabel),
+      fontSize_(new QComboBox),
       table_(new ResultsTable),
       comparisons_(new ComparisonChart),
       times_(new TimeChart),
@@ -80,6 +86,16 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
     connect(worker_, &SeriesWorker::progressed, this, &SeriesWindow::KeepProgress);
     connect(worker_, &SeriesWorker::stepMeasured, this, &SeriesWindow::KeepStep);
     connect(worker_, &SeriesWorker::finished, this, &SeriesWindow::ShowEnd);
+    fontSize_->setObjectName(QStringLiteral("fontSize"));
+    for (const double scale : kFontScales)
+        fontSize_->addItem(QString::number(qRound(scale * 100)) + QStringLiteral(" %"));
+    connect(fontSize_, &QComboBox::currentIndexChanged, this, &SeriesWindow::ScaleFonts);
+    auto* larger = new QShortcut(QKeySequence::ZoomIn, this);
+    auto* largerToo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this);
+    auto* smaller = new QShortcut(QKeySequence::ZoomOut, this);
+    for (QShortcut* shortcut : {larger, largerToo})
+        connect(shortcut, &QShortcut::activated, this, [this] { StepFontSize(+1); });
+    connect(smaller, &QShortcut::activated, this, [this] { StepFontSize(-1); });
     refresh_->setInterval(kRefreshMilliseconds);
     connect(refresh_, &QTimer::timeout, this, &SeriesWindow::ShowReports);
     SetRunning(false);
@@ -99,6 +115,12 @@ QWidget* SeriesWindow::CommandColumn() {
     buttons->addWidget(cancel_);
     layout->addLayout(buttons);
     layout->addWidget(save_);
+    auto* sizes = new QHBoxLayout;
+    auto* sizeLabel = new QLabel(QStringLiteral("Sch&riftgröße:"));
+    sizeLabel->setBuddy(fontSize_);
+    sizes->addWidget(sizeLabel);
+    sizes->addWidget(fontSize_, 1);
+    layout->addLayout(sizes);
     progress_->setRange(0, kProgressSteps);
     progress_->setValue(0);
     progress_->setFormat(QStringLiteral("%p %"));
@@ -159,6 +181,18 @@ void SeriesWindow::Measure() {
 }
 
 void SeriesWindow::Cancel() { worker_->RequestStop(); }
+
+void SeriesWindow::StepFontSize(int steps) {
+    fontSize_->setCurrentIndex(
+        std::clamp(fontSize_->currentIndex() + steps, 0, static_cast<int>(kFontScales.size()) - 1));
+}
+
+void SeriesWindow::ScaleFonts(int index) {
+    const double scale = kFontScales[static_cast<std::size_t>(index)];
+    comparisons_->SetScale(scale);
+    times_->SetScale(scale);
+    table_->SetScale(scale);
+}
 
 void SeriesWindow::Save() {
     const QString chosen =

@@ -6,6 +6,7 @@
 #include "series.h"
 
 class ComparisonChart;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -59,6 +60,8 @@ private:
     void Cancel();
     void Save();
     bool ReplaceConfirmed(const QStringList& existing);
+    void StepFontSize(int steps);
+    void ScaleFonts(int index);
     // Keep what the worker reports, for the next showing.
     void KeepProgress(const SeriesProgress& progress);
     void KeepStep(const SeriesRow& row, const SeriesProgress& progress);
@@ -74,6 +77,8 @@ private:
     QProgressBar* progress_;
     QLabel* status_;
     QLabel* timing_;
+    // "Schriftgröße": the charts' and the table's fonts, markers and lines.
+    QComboBox* fontSize_;
     ResultsTable* table_;
     ComparisonChart* comparisons_;
     TimeChart* times_;

@@ -266,9 +266,9 @@ TEST_F(SeriesWindowTest, AccessKeysAreUnique) {
     for (auto* button : window_->findChildren<QAbstractButton*>()) {
         if (button->text().contains('&')) keys << button->text().section('&', 1).left(1).toLower();
     }
-    EXPECT_EQ(keys.size(), 13);
+    EXPECT_EQ(keys.size(), 14);
     keys.removeDuplicates();
-    EXPECT_EQ(keys.size(), 13) << keys.join(' ').toStdString();
+    EXPECT_EQ(keys.size(), 14) << keys.join(' ').toStdString();
 }
 
 }  // namespace

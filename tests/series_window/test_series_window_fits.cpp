@@ -3,6 +3,7 @@
 #include <QAbstractAxis>
 #include <QApplication>
 #include <QChart>
+#include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include "ComparisonChart.h"
 #include "ResultsTable.h"
 #include "TimeChart.h"
+#include "active_window.h"
 #include "series_window_fixture.h"
 
 // Run on the offscreen platform with screens of 1024 x 768, 1280 x 720 and
@@ -82,6 +84,36 @@ TEST_F(SeriesWindowFits, BothChartsLieInTheWindowWithTheirAxesLabelledApart) {
             }
         }
     }
+}
+
+// Ctrl++ up to the largest "Schriftgröße" makes the tick labels at least
+// 24 pixels high, for the back of the room, and the window still fits;
+// Ctrl+- goes back a step.
+TEST_F(SeriesWindowFits, CtrlPlusMakesTickLabelsReadableFromTheBackOfTheRoom) {
+    ASSERT_TRUE(ShowActive(*window_, window_->Table()));
+    auto* fontSize = window_->findChild<QComboBox*>(QStringLiteral("fontSize"));
+    const double tableFont = window_->Table()->font().pointSizeF();
+    const std::vector<QRectF> normal = DimensionLabels(window_->Comparisons());
+    ASSERT_FALSE(normal.empty());
+    EXPECT_LT(normal.front().height(), 24) << "the labels need no larger font";
+    for (int press = 0; press < 6; ++press)
+        QTest::keyClick(window_->Table(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(fontSize->currentIndex(), fontSize->count() - 1);
+    EXPECT_EQ(fontSize->currentText(), "200 %");
+    EXPECT_DOUBLE_EQ(window_->Table()->font().pointSizeF(), 2 * tableFont);
+    auto* tabs = window_->findChild<QTabWidget*>(QStringLiteral("chartTabs"));
+    for (SeriesChartView* chart : {static_cast<SeriesChartView*>(window_->Comparisons()),
+                                   static_cast<SeriesChartView*>(window_->Times())}) {
+        if (tabs->isVisible()) tabs->setCurrentWidget(chart);
+        QTest::qWait(100);
+        const std::vector<QRectF> labels = DimensionLabels(chart);
+        ASSERT_FALSE(labels.empty());
+        for (const QRectF& label : labels) EXPECT_GE(label.height(), 24);
+        std::cout << "largest font: dimension labels " << labels.front().height() << " px high\n";
+    }
+    EXPECT_TRUE(Screen().contains(window_->frameGeometry()));
+    QTest::keyClick(window_->Table(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(fontSize->currentIndex(), fontSize->count() - 2);
 }
 
 // From 1366 pixels wide, the table's columns fit without scrolling.
