@@ -14,6 +14,7 @@ ChartPanes::ChartPanes(SeriesChartView* comparisons, SeriesChartView* times, QWi
       side_(new QSplitter(Qt::Horizontal)),
       tabs_(new QTabWidget) {
     tabs_->setObjectName(QStringLiteral("chartTabs"));
+    side_->setChildrenCollapsible(false);
     auto* layout = new QStackedLayout(this);
     layout->addWidget(side_);
     layout->addWidget(tabs_);
@@ -34,6 +35,9 @@ void ChartPanes::Arrange(bool sideBySide) {
         tabs_->clear();
         side_->addWidget(comparisons_);
         side_->addWidget(times_);
+        side_->setStretchFactor(0, 1);
+        side_->setStretchFactor(1, 1);
+        side_->setSizes({side_->width() / 2, side_->width() / 2});
         layout->setCurrentWidget(side_);
     } else {
         tabs_->addTab(comparisons_, QStringLiteral("Vergleiche"));

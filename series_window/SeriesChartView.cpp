@@ -19,6 +19,8 @@
 namespace {
 
 constexpr qreal kMarkerSize = 9;
+// A logarithmic axis reaches this factor beyond the values.
+constexpr double kLogMargin = 1.8;
 // At most so many ticks on a linear axis.
 constexpr int kValueTicks = 6;
 
@@ -66,7 +68,7 @@ QFont Scaled(QFont font, double scale) {
 // linear one from 0 to a round value near high.
 void SetRange(QAbstractAxis* axis, bool logarithmic, double low, double high, int maxTicks) {
     if (logarithmic) {
-        axis->setRange(low / 1.8, high * 1.8);
+        axis->setRange(low / kLogMargin, high * kLogMargin);
         return;
     }
     SetLinearRange(static_cast<QValueAxis*>(axis), high, maxTicks);
@@ -220,15 +222,20 @@ void SeriesChartView::FitLegend() {
 void SeriesChartView::FitDimensionLabels() {
     if (highDimension_ <= 0) return;
     const QFontMetricsF metrics(dimensionAxis_->labelsFont());
-    const QString widest = chart()->locale().toString(qRound64(highDimension_ * 1.8));
+    const QString widest = chart()->locale().toString(qRound64(highDimension_ * kLogMargin));
     const double label = metrics.horizontalAdvance(widest) + 2 * metrics.averageCharWidth();
     const double room =
         chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() * 0.75;
     const int fitting = std::max(2, static_cast<int>(room / label));
     if (logarithmic_) {
-        const double decades = std::log10(highDimension_ / lowDimension_) + 0.5;
+        // The axis shows the powers of 10^stride between its ends.
+        const double low = std::log10(lowDimension_ / kLogMargin);
+        const double high = std::log10(highDimension_ * kLogMargin);
+        const auto labels = [low, high](int stride) {
+            return std::floor(high / stride) - std::ceil(low / stride) + 1;
+        };
         int stride = 1;
-        while (decades / stride + 1 > fitting && stride < 6) ++stride;
+        while (labels(stride) > fitting && stride < 6) ++stride;
         auto* log = static_cast<QLogValueAxis*>(dimensionAxis_);
         if (log->base() != std::pow(10.0, stride)) log->setBase(std::pow(10.0, stride));
         return;
