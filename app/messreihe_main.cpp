@@ -23,10 +23,10 @@ int main(int argc, char** argv) {
         case LaunchMode::Window:
             break;
     }
-    if (const std::optional<std::string> missing = MissingDisplay("Messreihe")) {
+    if (const std::optional<std::string> missing = MissingDisplay(kProgramName)) {
         std::cerr << *missing << '\n';
         return 1;
     }
-    char name[] = "Messreihe";
-    return RunSeriesWindow(argc > 0 ? argv[0] : name, line.settings);
+    std::string name(kProgramName);
+    return RunSeriesWindow(argc > 0 ? argv[0] : name.data(), line.settings);
 }

@@ -1,6 +1,7 @@
 #include "headless_series.h"
 
 #include "broken_pipe.h"
+#include "program_name.h"
 #include "quiet_observer.h"
 #include "series_csv.h"
 #include "series_run.h"
@@ -14,6 +15,7 @@ int WriteSeriesCsv(const SeriesSettings& settings, std::ostream& out, std::ostre
     if (out) return 0;
     // A reader that has stopped reading, as "| head" does, wants no more.
     if (ReaderGone()) return 1;
-    errors << "Messreihe: Die Tabelle konnte nicht auf die Standardausgabe geschrieben werden.\n";
+    errors << kProgramName
+           << ": Die Tabelle konnte nicht auf die Standardausgabe geschrieben werden.\n";
     return 1;
 }

@@ -2,8 +2,10 @@
 
 // The measurement series: a run of presence tests on the workbench over a
 // range of dimensions, for the best, the average and the worst case, with
-// exact comparison counts and monotonic times less the clock's own cost, its table and that table
-// as CSV, and the program's command line.
+// exact comparison counts and monotonic times less the clock's own cost, its
+// table and that table as CSV, and the program's command line. The headers
+// not included here (series_measurement.h, silent_listing.h) are the
+// series' own.
 
 #include "clock_overhead.h"
 #include "command_line.h"
@@ -11,6 +13,8 @@
 #include "exact_average.h"
 #include "german_number.h"
 #include "headless_series.h"
+#include "program_name.h"
+#include "quiet_observer.h"
 #include "scan_clock.h"
 #include "scan_record.h"
 #include "search_case.h"

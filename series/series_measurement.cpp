@@ -5,6 +5,7 @@
 
 #include "clock_overhead.h"
 #include "exact_average.h"
+#include "series_run.h"
 #include "silent_listing.h"
 #include "statistics.h"
 #include "step_dimensions.h"
@@ -153,4 +154,9 @@ SeriesRow SeriesMeasurement::Summarise(std::int32_t n) {
         figures.medianMicroseconds = Median(s.nanoseconds) / 1000;
     }
     return row;
+}
+
+SeriesTable RunSeries(const SeriesSettings& settings, SeriesObserver& observer,
+                      std::stop_token stop, const ScanClock& clock) {
+    return SeriesMeasurement(settings, observer, std::move(stop), clock).Run();
 }

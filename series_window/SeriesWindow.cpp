@@ -42,7 +42,7 @@ constexpr std::array<double, 5> kFontScales = {1.0, 1.25, 1.5, 1.75, 2.0};
 // How often the window shows what the series reported meanwhile: each showing
 // repaints the table and both charts, so the reports are gathered between.
 constexpr int kRefreshMilliseconds = 40;
-const QString kTitle = QStringLiteral("Messreihe: Suchen auf Vorhandensein");
+const QString kTitle = Utf8Text(kProgramName) + QStringLiteral(": Suchen auf Vorhandensein");
 
 QPushButton* Button(const QString& caption, const char* name) {
     auto* button = new QPushButton(caption);

@@ -1,8 +1,43 @@
 #include "SeriesWorker.h"
 
 #include <QMetaObject>
+#include <chrono>
 
-#include "ForwardingObserver.h"
+namespace {
+
+// Often enough for a smooth progress bar, seldom enough to cost nothing.
+constexpr std::chrono::milliseconds kReportInterval{15};
+
+// The observer of a series on the worker's thread: it hands each complete
+// step, and the progress after a scan when the last report is a few
+// milliseconds old, to the worker's signals on the interface thread.
+class ForwardingObserver final : public SeriesObserver {
+public:
+    explicit ForwardingObserver(SeriesWorker* worker) : worker_(worker) {}
+
+    void Scanned(const ScanRecord&, const SeriesProgress& progress) override {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastReport_ < kReportInterval) return;
+        lastReport_ = now;
+        QMetaObject::invokeMethod(
+            worker_, [worker = worker_, progress] { emit worker->progressed(progress); },
+            Qt::QueuedConnection);
+    }
+
+    void StepMeasured(const SeriesRow& row, const SeriesProgress& progress) override {
+        lastReport_ = std::chrono::steady_clock::now();
+        QMetaObject::invokeMethod(
+            worker_,
+            [worker = worker_, row, progress] { emit worker->stepMeasured(row, progress); },
+            Qt::QueuedConnection);
+    }
+
+private:
+    SeriesWorker* worker_;
+    std::chrono::steady_clock::time_point lastReport_;
+};
+
+}  // namespace
 
 SeriesWorker::SeriesWorker(QObject* parent) : QObject(parent) {}
 
