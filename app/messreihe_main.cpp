@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
             std::cerr << line.refusal << '\n';
             return 2;
         case LaunchMode::Csv:
-            return WriteSeriesCsv(line.settings, std::cout, std::cerr);
+            return WriteSeriesCsv(line.settings, std::cout, std::cerr, StandardErrorIsTerminal());
         case LaunchMode::Window:
             break;
     }

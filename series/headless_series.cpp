@@ -1,15 +1,31 @@
 #include "headless_series.h"
 
-#include "broken_pipe.h"
 #include "program_name.h"
 #include "quiet_observer.h"
 #include "series_csv.h"
 #include "series_run.h"
+#include "standard_streams.h"
+#include "terminal_progress.h"
 
-int WriteSeriesCsv(const SeriesSettings& settings, std::ostream& out, std::ostream& errors) {
+namespace {
+
+SeriesTable Run(const SeriesSettings& settings, std::ostream& errors, bool showProgress) {
+    if (!showProgress) {
+        QuietObserver quiet;
+        return RunSeries(settings, quiet, std::stop_token());
+    }
+    TerminalProgress progress(errors);
+    SeriesTable table = RunSeries(settings, progress, std::stop_token());
+    progress.Done();
+    return table;
+}
+
+}  // namespace
+
+int WriteSeriesCsv(const SeriesSettings& settings, std::ostream& out, std::ostream& errors,
+                   bool showProgress) {
     ReportBrokenPipeAsError();
-    QuietObserver observer;
-    const SeriesTable table = RunSeries(settings, observer, std::stop_token());
+    const SeriesTable table = Run(settings, errors, showProgress);
     out << CsvText(table);
     out.flush();
     if (out) return 0;

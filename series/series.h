@@ -25,5 +25,7 @@
 #include "series_run.h"
 #include "series_settings.h"
 #include "series_table.h"
+#include "standard_streams.h"
 #include "statistics.h"
 #include "step_dimensions.h"
+#include "terminal_progress.h"
