@@ -15,20 +15,7 @@ namespace {
 
 void FillTestArray(const SeriesSettings& settings) {
     SilentListing listing;
-    switch (settings.fill) {
-        case FillKind::Random:
-            RandomFill(listing);
-            break;
-        case FillKind::Ascending:
-            AscendingFill(listing);
-            break;
-        case FillKind::Descending:
-            DescendingFill(listing);
-            break;
-        case FillKind::SameValue:
-            SameValueFill(listing, settings.sameValue);
-            break;
-    }
+    FillOfKind(settings.fill, listing, settings.sameValue);
 }
 
 // A value that none of the positions 0..n-1 holds: one above the largest, or,

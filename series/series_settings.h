@@ -9,8 +9,8 @@
 #include "search_case.h"
 #include "workbench.h"
 
-// How the workbench fills the test array at each step.
-enum class FillKind { Random, Ascending, Descending, SameValue };
+// How the workbench fills the test array at each step: the workbench's
+// FillKind.
 
 // How the dimensions of the steps lie between the smallest and the largest.
 enum class Spacing { Even, Logarithmic };
