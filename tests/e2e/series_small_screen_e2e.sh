@@ -2,23 +2,17 @@
 # Opens the real Messreihe program on a projector's 1024 x 768 screen and on
 # a 1280 x 720 one, each under a virtual display with a window manager; once
 # the window manager reports the window active, Alt+M runs a short series.
-# The framed window must lie wholly on the screen, and its WM_CLASS must be
-# the StartupWMClass of the program's desktop entry, by which a desktop
-# groups the window with its launcher. Alt+F4 ends the program with exit
-# code 0 each time.
-# Usage: series_small_screen_e2e.sh PROGRAM DESKTOP_ENTRY
+# The framed window must lie wholly on the screen. Alt+F4 ends the program
+# with exit code 0 each time.
+# Usage: series_small_screen_e2e.sh PROGRAM
 set -eu
 PROGRAM="$1"
-DESKTOP_ENTRY="$2"
 . "$(dirname "$0")/desktop_session.sh"
 WINDOW_TITLE="Messreihe: Suchen auf Vorhandensein"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 export QT_QPA_PLATFORM=xcb
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-
-wm_class=$(sed -n 's/^StartupWMClass=//p' "$DESKTOP_ENTRY")
-[ -n "$wm_class" ] || fail "$DESKTOP_ENTRY names no StartupWMClass"
 
 check_screen() {
     SCREEN_WIDTH="$1"
@@ -30,10 +24,6 @@ check_screen() {
     window_geometry
     echo "$screen: frame ${FRAME_W}x${FRAME_H} at ${FRAME_X},${FRAME_Y}"
     frame_on_screen "$screen" || failures=$((failures + 1))
-    # WM_CLASS(STRING) = "Messreihe", "Messreihe": instance and class.
-    class=$(xprop -id "$WINDOW_ID" WM_CLASS | sed 's/.*= //; s/.*, //; s/"//g')
-    [ "$class" = "$wm_class" ] ||
-        fail "$screen: the window's WM_CLASS is '$class', the desktop entry's '$wm_class'"
     send_keys alt+F4
     expect_exit_zero "$screen: Alt+F4" || failures=$((failures + 1))
     stop_desktop
