@@ -140,6 +140,8 @@ QWidget* SeriesWindow::CommandColumn() {
     scroll->setWidget(column);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The controls in it take the focus, not the scrolling frame itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedWidth(kCommandWidth + scroll->verticalScrollBar()->sizeHint().width());
     column->setFixedWidth(kCommandWidth);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScatterSeries>
@@ -38,6 +41,23 @@ TEST_F(SeriesKeyboard, TabAndShiftTabLeaveTheTable) {
         QTest::keyClick(window_->Table(), Qt::Key_Tab, modifiers);
         EXPECT_NE(QApplication::focusWidget(), window_->Table())
             << (modifiers == Qt::NoModifier ? "Tab" : "Shift+Tab") << " stayed in the table";
+    }
+}
+
+// Tab goes from control to control; no frame around them takes a stop.
+TEST_F(SeriesKeyboard, TabStopsOnlyAtControls) {
+    Open(ShortSeries());
+    auto* fill = window_->findChild<QComboBox*>(QStringLiteral("fill"));
+    ASSERT_TRUE(ShowActive(*window_, fill));
+    for (int press = 0; press < 30; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(focus) != nullptr &&
+                      qobject_cast<QAbstractItemView*>(focus) == nullptr &&
+                      qobject_cast<QGraphicsView*>(focus) == nullptr,
+                  false)
+            << "a Tab stop at a " << focus->metaObject()->className();
+        QTest::keyClick(focus, Qt::Key_Tab);
     }
 }
 
