@@ -1,6 +1,7 @@
 #include "ResultsTable.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include "CaseStyle.h"
@@ -90,6 +91,19 @@ void ResultsTable::ShowFirstRow() {
     scrolling_ = true;
     scrollToTop();
     scrolling_ = false;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab move on as Tab and Shift+Tab do, instead of
+// going from cell to cell.
+void ResultsTable::keyPressEvent(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && event->modifiers().testFlag(Qt::ControlModifier)) {
+        const bool back =
+            event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+        focusNextPrevChild(!back);
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 // A scroll the table did not make itself ends the following, unless it goes

@@ -10,7 +10,7 @@
 // series' own table, one row per complete step, the fewest and most
 // comparisons in each mean's tool tip, each case's header marked with its
 // colour and shape. While a series runs it follows the newest row until the
-// user scrolls it elsewhere. Tab and Shift+Tab leave it.
+// user scrolls it elsewhere. Tab, Shift+Tab and Ctrl+Tab leave it.
 class ResultsTable : public QTableWidget {
     Q_OBJECT
 
@@ -24,6 +24,9 @@ public:
     void SetScale(double scale);
     // Shows the first row, as after a series.
     void ShowFirstRow();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FollowScrolling(int value);

@@ -33,14 +33,19 @@ SeriesSettings LongSeries() {
 
 using SeriesKeyboard = SeriesWindowFixture;
 
-TEST_F(SeriesKeyboard, TabAndShiftTabLeaveTheTable) {
+TEST_F(SeriesKeyboard, TabShiftTabAndCtrlTabLeaveTheTable) {
     Open(ShortSeries());
     MeasureToTheEnd();
-    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+    struct Key {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Key key : {Key{"Tab", Qt::NoModifier}, Key{"Shift+Tab", Qt::ShiftModifier},
+                          Key{"Ctrl+Tab", Qt::ControlModifier}}) {
         ASSERT_TRUE(ShowActive(*window_, window_->Table()));
-        QTest::keyClick(window_->Table(), Qt::Key_Tab, modifiers);
+        QTest::keyClick(window_->Table(), Qt::Key_Tab, key.modifiers);
         EXPECT_NE(QApplication::focusWidget(), window_->Table())
-            << (modifiers == Qt::NoModifier ? "Tab" : "Shift+Tab") << " stayed in the table";
+            << key.name << " stayed in the table";
     }
 }
 
