@@ -19,14 +19,14 @@ int main(int argc, char** argv) {
             std::cerr << line.refusal << '\n';
             return 2;
         case LaunchMode::Csv:
-            return WriteSeriesCsv(line.settings, std::cout, std::cerr);
+            return WriteSeriesCsv(line.settings, std::cout, std::cerr, StandardErrorIsTerminal());
         case LaunchMode::Window:
             break;
     }
-    if (const std::optional<std::string> missing = MissingDisplay("Messreihe")) {
+    if (const std::optional<std::string> missing = MissingDisplay(kProgramName)) {
         std::cerr << *missing << '\n';
         return 1;
     }
-    char name[] = "Messreihe";
-    return RunSeriesWindow(argc > 0 ? argv[0] : name, line.settings);
+    std::string name(kProgramName);
+    return RunSeriesWindow(argc > 0 ? argv[0] : name.data(), line.settings);
 }

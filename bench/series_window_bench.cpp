@@ -50,11 +50,21 @@ QPushButton* Button(SeriesWindow& window, const char* name) {
     return window.findChild<QPushButton*>(QLatin1String(name));
 }
 
-// Runs the event loop until the window reports the end of its series.
-void WaitForEnd(SeriesWindow& window) {
+// As long as the tests wait for a series to end.
+constexpr int kPatienceMilliseconds = 30'000;
+
+// Runs the event loop until the window reports the end of its series, for
+// kPatienceMilliseconds at most; false when the series did not end in time.
+bool WaitForEnd(SeriesWindow& window) {
     QEventLoop loop;
-    QObject::connect(&window, &SeriesWindow::seriesEnded, &loop, &QEventLoop::quit);
+    bool ended = false;
+    QObject::connect(&window, &SeriesWindow::seriesEnded, &loop, [&] {
+        ended = true;
+        loop.quit();
+    });
+    QTimer::singleShot(kPatienceMilliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+    return ended;
 }
 
 SeriesSettings DefaultSeries() {
@@ -89,7 +99,10 @@ void DefaultSeriesInWindow(benchmark::State& state) {
     for (auto _ : state) {
         GapRecorder gaps;
         Button(window, "measure")->click();
-        WaitForEnd(window);
+        if (!WaitForEnd(window)) {
+            state.SkipWithError("the series did not end in time");
+            return;
+        }
         longest = std::max(longest, gaps.LongestMilliseconds());
     }
     state.counters["longest_gap_ms"] = longest;
@@ -109,12 +122,16 @@ void CancelLatency(benchmark::State& state) {
         QEventLoop firstStep;
         const auto connection = QObject::connect(window.Worker(), &SeriesWorker::stepMeasured,
                                                  &firstStep, &QEventLoop::quit);
+        QTimer::singleShot(kPatienceMilliseconds, &firstStep, &QEventLoop::quit);
         Button(window, "measure")->click();
         firstStep.exec();
         QObject::disconnect(connection);
         const auto start = Clock::now();
         Button(window, "cancel")->click();
-        WaitForEnd(window);
+        if (!WaitForEnd(window)) {
+            state.SkipWithError("the series did not stop in time");
+            return;
+        }
         slowest = std::max(slowest, Milliseconds(Clock::now() - start));
     }
     state.counters["slowest_cancel_ms"] = slowest;

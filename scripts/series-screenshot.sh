@@ -1,6 +1,7 @@
 #!/bin/bash
 # Regenerates docs/messreihe.png: the Messreihe window after the default
-# series, under a virtual display with a window manager. Alt+M starts the
+# series, under a virtual display with a window manager, and
+# docs/messreihe-vergleiche.png, its comparison chart as "Speichern" writes it. Alt+M starts the
 # series once the window manager reports the window active; the shot follows
 # three seconds later, when the series (well under a second) has ended and its
 # charts are drawn. With SCALE set (e.g. SCALE=2), the window is shot at that
@@ -35,3 +36,20 @@ window_geometry
 mkdir -p docs
 save_window_screenshot "$OUTPUT"
 echo "wrote $OUTPUT"
+[ -n "${SCALE:-}" ] && exit 0
+
+# Saves the series as a user does, Alt+S and a name in the file dialog, and
+# keeps the comparison chart's picture as it comes out of "Speichern".
+save_dialog_active() {
+    local dialog
+    dialog=$(xdotool search --onlyvisible --name '^Messreihe speichern$' 2>/dev/null | head -n 1)
+    [ -n "$dialog" ] && [ "$(active_window)" = "$dialog" ]
+}
+chart_saved() { [ -s "$WORK/messreihe-vergleiche.png" ] && [ -s "$WORK/messreihe-laufzeit.svg" ]; }
+send_keys alt+s
+wait_until "the file dialog to open" save_dialog_active
+xdotool type --delay 20 "$WORK/messreihe.csv"
+xdotool key Return
+wait_until "the saved charts" chart_saved
+cp "$WORK/messreihe-vergleiche.png" docs/messreihe-vergleiche.png
+echo "wrote docs/messreihe-vergleiche.png"

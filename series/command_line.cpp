@@ -8,30 +8,51 @@
 
 namespace {
 
-constexpr std::string_view kHelp =
-    "Aufruf: Messreihe [Optionen]\n"
-    "Misst die lineare Suche auf Vorhandensein über eine Reihe von Dimensionen:\n"
-    "Vergleiche und Laufzeit im besten, mittleren und schlechtesten Fall.\n"
-    "Ohne --csv öffnet sich das Fenster mit den angegebenen Einstellungen.\n"
-    "\n"
-    "Optionen:\n"
-    "  --csv                  ohne Fenster messen und die Tabelle als CSV\n"
-    "                         (Semikolon, Dezimalkomma) auf die Standardausgabe schreiben\n"
-    "  --fuellung=ART         zufall, aufsteigend, absteigend oder gleich (Vorgabe: zufall)\n"
-    "  --wert=ZAHL            der Wert der Füllung gleich (Vorgabe: 0)\n"
-    "  --von=N                kleinste Dimension, 10 bis 999999 (Vorgabe: 10)\n"
-    "  --bis=N                größte Dimension, 10 bis 999999 (Vorgabe: 999999)\n"
-    "  --schritte=K           Anzahl der Schritte, 2 bis 200 (Vorgabe: 25)\n"
-    "  --abstand=ART          gleichmaessig oder logarithmisch (Vorgabe: logarithmisch)\n"
-    "  --wiederholungen=R     Wiederholungen je Schritt, 1 bis 1000 (Vorgabe: 20)\n"
-    "  --faelle=LISTE         durch Kommas getrennt: bester, mittlerer, schlechtester\n"
-    "                         (Vorgabe: alle drei)\n"
-    "  --startwert=S          Startwert der Zufallszahlen, 0 bis 2147483647\n"
-    "                         (Vorgabe: aus der Uhrzeit)\n"
-    "  -h, --help             diese Hilfe zeigen\n"
-    "\n"
-    "Rückgabewert: 0 bei Erfolg, 1 wenn die Ausgabe nicht geschrieben werden konnte,\n"
-    "2 bei einer ungültigen Option oder einem ungültigen Wert.\n";
+// "kleinste Dimension, 10 bis 999999 (Vorgabe: 10)": a numeric option's
+// range and default, from the settings' own constants.
+std::string Range(std::string_view what, std::int32_t low, std::int32_t high, std::int32_t preset) {
+    std::string text(what);
+    text += ", " + DecimalText(low) + " bis " + DecimalText(high) +
+            " (Vorgabe: " + DecimalText(preset) + ")\n";
+    return text;
+}
+
+std::string MakeHelp() {
+    const SeriesSettings preset;
+    std::string help = "Aufruf: ";
+    help.append(kProgramName);
+    help +=
+        " [Optionen]\n"
+        "Misst die lineare Suche auf Vorhandensein über eine Reihe von Dimensionen:\n"
+        "Vergleiche und Laufzeit im besten, mittleren und schlechtesten Fall.\n"
+        "Ohne --csv öffnet sich das Fenster mit den angegebenen Einstellungen.\n"
+        "\n"
+        "Optionen:\n"
+        "  --csv                  ohne Fenster messen und die Tabelle als CSV\n"
+        "                         (Semikolon, Dezimalkomma) auf die Standardausgabe schreiben\n"
+        "  --fuellung=ART         zufall, aufsteigend, absteigend oder gleich (Vorgabe: zufall)\n"
+        "  --wert=ZAHL            der Wert der Füllung gleich (Vorgabe: " +
+        DecimalText(preset.sameValue) + ")\n";
+    help += "  --von=N                " +
+            Range("kleinste Dimension", kSmallestDimension, kMaxDimension, preset.smallest);
+    help += "  --bis=N                " +
+            Range("größte Dimension", kSmallestDimension, kMaxDimension, preset.largest);
+    help += "  --schritte=K           " +
+            Range("Anzahl der Schritte", kMinSteps, kMaxSteps, preset.steps);
+    help += "  --abstand=ART          gleichmaessig oder logarithmisch (Vorgabe: logarithmisch)\n";
+    help += "  --wiederholungen=R     " + Range("Wiederholungen je Schritt", kMinRepetitions,
+                                                kMaxRepetitions, preset.repetitions);
+    help +=
+        "  --faelle=LISTE         durch Kommas getrennt: bester, mittlerer, schlechtester\n"
+        "                         (Vorgabe: alle drei)\n"
+        "  --startwert=S          Startwert der Zufallszahlen, 0 bis 2147483647\n"
+        "                         (Vorgabe: aus der Uhrzeit)\n"
+        "  -h, --help             diese Hilfe zeigen\n"
+        "\n"
+        "Rückgabewert: 0 bei Erfolg, 1 wenn die Ausgabe nicht geschrieben werden konnte,\n"
+        "2 bei einer ungültigen Option oder einem ungültigen Wert.\n";
+    return help;
+}
 
 // A refusal of the command line, carrying its German message.
 class Refusal {
@@ -165,9 +186,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
         if (const auto problem = SettingsProblem(line.settings)) throw Refusal(*problem);
     } catch (const Refusal& refusal) {
         line.mode = LaunchMode::Refused;
-        line.refusal = "Messreihe: " + refusal.message();
+        line.refusal = std::string(kProgramName) + ": " + refusal.message();
     }
     return line;
 }
 
-std::string_view HelpText() { return kHelp; }
+std::string_view HelpText() {
+    static const std::string help = MakeHelp();
+    return help;
+}

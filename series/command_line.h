@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "program_name.h"
 #include "series_settings.h"
 
 // What the program is asked to do.

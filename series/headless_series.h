@@ -7,4 +7,6 @@
 // Runs a series to its end without a window and writes its table as CSV to
 // out. Gives the program's exit code: 0, or 1 after telling errors that out
 // refused the text.
-int WriteSeriesCsv(const SeriesSettings& settings, std::ostream& out, std::ostream& errors);
+// With showProgress, errors shows how far a long series has come.
+int WriteSeriesCsv(const SeriesSettings& settings, std::ostream& out, std::ostream& errors,
+                   bool showProgress = false);

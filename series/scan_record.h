@@ -5,7 +5,8 @@
 #include "search_case.h"
 
 // One scan of a series: the case, the value searched, the comparisons the
-// presence test counted and the nanoseconds it took.
+// presence test counted and the nanoseconds it took, less the clock's own
+// cost (never below 0).
 struct ScanRecord {
     SearchCase searchCase = SearchCase::Best;
     std::int32_t searched = 0;

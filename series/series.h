@@ -2,12 +2,19 @@
 
 // The measurement series: a run of presence tests on the workbench over a
 // range of dimensions, for the best, the average and the worst case, with
-// exact comparison counts and monotonic times, its table and that table as
-// CSV, and the program's command line.
+// exact comparison counts and monotonic times less the clock's own cost, its
+// table and that table as CSV, and the program's command line. The headers
+// not included here (series_measurement.h, silent_listing.h) are the
+// series' own.
 
+#include "clock_overhead.h"
 #include "command_line.h"
+#include "comparison_slope.h"
+#include "exact_average.h"
 #include "german_number.h"
 #include "headless_series.h"
+#include "program_name.h"
+#include "quiet_observer.h"
 #include "scan_clock.h"
 #include "scan_record.h"
 #include "search_case.h"
@@ -18,5 +25,7 @@
 #include "series_run.h"
 #include "series_settings.h"
 #include "series_table.h"
+#include "standard_streams.h"
 #include "statistics.h"
 #include "step_dimensions.h"
+#include "terminal_progress.h"

@@ -1,13 +1,11 @@
 #include "series_columns.h"
 
 #include "german_number.h"
-#include "workbench.h"
 
 namespace {
 
 constexpr int kMeanDecimals = 2;
 constexpr int kMicrosecondDecimals = 3;
-constexpr int kNanosecondDecimals = 3;
 
 std::string Comparisons(SearchCase c, std::string_view figure) {
     std::string header = "Vergleiche ";
@@ -25,37 +23,57 @@ std::string Time(SearchCase c) {
     return header;
 }
 
+const CaseFigures& Of(const SeriesRow& row, SearchCase c) { return row.cases[CaseIndex(c)]; }
+
+void AddComparisons(std::vector<SeriesColumn>& columns, SearchCase c, ColumnSet set) {
+    if (set == ColumnSet::All) {
+        columns.push_back({Comparisons(c, "Minimum"), Figure::Fewest, c, [c](const SeriesRow& row) {
+                               return static_cast<double>(Of(row, c).fewestComparisons);
+                           }});
+    }
+    columns.push_back({Comparisons(c, "Mittelwert"), Figure::Mean, c,
+                       [c](const SeriesRow& row) { return Of(row, c).meanComparisons; },
+                       kMeanDecimals});
+    if (set == ColumnSet::All) {
+        columns.push_back({Comparisons(c, "Maximum"), Figure::Most, c, [c](const SeriesRow& row) {
+                               return static_cast<double>(Of(row, c).mostComparisons);
+                           }});
+    }
+    if (c == SearchCase::Average) {
+        columns.push_back({Comparisons(c, "exakt"), Figure::Exact, c,
+                           [](const SeriesRow& row) { return row.exactAverageComparisons; },
+                           kMeanDecimals});
+    }
+}
+
 }  // namespace
 
-std::vector<std::string> ColumnHeaders(const std::array<bool, kCaseCount>& cases) {
-    std::vector<std::string> headers = {"Dimension"};
+std::vector<SeriesColumn> SeriesColumns(const std::array<bool, kCaseCount>& cases, ColumnSet set) {
+    std::vector<SeriesColumn> columns = {
+        {"Dimension", Figure::Dimension, std::nullopt,
+         [](const SeriesRow& row) { return static_cast<double>(row.dimension); }}};
+    for (const SearchCase c : kAllCases) {
+        if (cases[CaseIndex(c)]) AddComparisons(columns, c, set);
+    }
     for (const SearchCase c : kAllCases) {
         if (!cases[CaseIndex(c)]) continue;
-        headers.push_back(Comparisons(c, "Minimum"));
-        headers.push_back(Comparisons(c, "Mittelwert"));
-        headers.push_back(Comparisons(c, "Maximum"));
+        columns.push_back({Time(c), Figure::Time, c,
+                           [c](const SeriesRow& row) { return Of(row, c).medianMicroseconds; },
+                           kMicrosecondDecimals});
     }
-    for (const SearchCase c : kAllCases) {
-        if (cases[CaseIndex(c)]) headers.push_back(Time(c));
-    }
-    headers.push_back("ns je Vergleich");
+    return columns;
+}
+
+std::vector<std::string> ColumnHeaders(const std::array<bool, kCaseCount>& cases, ColumnSet set) {
+    std::vector<std::string> headers;
+    for (const SeriesColumn& column : SeriesColumns(cases, set)) headers.push_back(column.header);
     return headers;
 }
 
-std::vector<std::string> RowCells(const SeriesRow& row, const std::array<bool, kCaseCount>& cases) {
-    std::vector<std::string> cells = {DecimalText(row.dimension)};
-    for (const SearchCase c : kAllCases) {
-        if (!cases[CaseIndex(c)]) continue;
-        const CaseFigures& figures = row.cases[CaseIndex(c)];
-        cells.push_back(std::to_string(figures.fewestComparisons));
-        cells.push_back(GermanNumber(figures.meanComparisons, kMeanDecimals));
-        cells.push_back(std::to_string(figures.mostComparisons));
-    }
-    for (const SearchCase c : kAllCases) {
-        if (!cases[CaseIndex(c)]) continue;
-        cells.push_back(
-            GermanNumber(row.cases[CaseIndex(c)].medianMicroseconds, kMicrosecondDecimals));
-    }
-    cells.push_back(GermanNumber(row.nanosecondsPerComparison, kNanosecondDecimals));
+std::vector<std::string> RowCells(const SeriesRow& row, const std::array<bool, kCaseCount>& cases,
+                                  ColumnSet set) {
+    std::vector<std::string> cells;
+    for (const SeriesColumn& column : SeriesColumns(cases, set))
+        cells.push_back(GermanNumber(column.value(row), column.decimals));
     return cells;
 }

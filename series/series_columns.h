@@ -1,17 +1,43 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "search_case.h"
 #include "series_table.h"
 
-// The columns of a series' table, as the window shows them and the CSV file
-// holds them: the dimension; the fewest, mean and most comparisons of each
-// measured case; the median time of each measured case in microseconds; the
-// nanoseconds per comparison of the step.
-std::vector<std::string> ColumnHeaders(const std::array<bool, kCaseCount>& cases);
+// Which columns a table shows: all of them, as the CSV file and the workbook
+// hold them, or the overview that the window shows, without the fewest and
+// most comparisons.
+enum class ColumnSet { All, Overview };
+
+// What a column holds.
+enum class Figure { Dimension, Fewest, Mean, Most, Exact, Time };
+
+// One column of a series' table: its header, what it holds and the case it
+// belongs to (none for the dimension), and its figure of a row with the
+// decimals it is written with.
+struct SeriesColumn {
+    std::string header;
+    Figure figure = Figure::Dimension;
+    std::optional<SearchCase> searchCase;
+    std::function<double(const SeriesRow&)> value;
+    int decimals = 0;
+};
+
+// The columns: the dimension; the fewest, mean and most comparisons of each
+// measured case, for the average case also the exact average over all
+// positions of the array as filled; the median time of each measured case in
+// microseconds.
+std::vector<SeriesColumn> SeriesColumns(const std::array<bool, kCaseCount>& cases,
+                                        ColumnSet set = ColumnSet::All);
+
+std::vector<std::string> ColumnHeaders(const std::array<bool, kCaseCount>& cases,
+                                       ColumnSet set = ColumnSet::All);
 
 // The cells of one row under those headers, numbers in German form.
-std::vector<std::string> RowCells(const SeriesRow& row, const std::array<bool, kCaseCount>& cases);
+std::vector<std::string> RowCells(const SeriesRow& row, const std::array<bool, kCaseCount>& cases,
+                                  ColumnSet set = ColumnSet::All);

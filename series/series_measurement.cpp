@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "clock_overhead.h"
+#include "exact_average.h"
+#include "series_run.h"
 #include "silent_listing.h"
 #include "statistics.h"
 #include "step_dimensions.h"
@@ -12,20 +15,7 @@ namespace {
 
 void FillTestArray(const SeriesSettings& settings) {
     SilentListing listing;
-    switch (settings.fill) {
-        case FillKind::Random:
-            RandomFill(listing);
-            break;
-        case FillKind::Ascending:
-            AscendingFill(listing);
-            break;
-        case FillKind::Descending:
-            DescendingFill(listing);
-            break;
-        case FillKind::SameValue:
-            SameValueFill(listing, settings.sameValue);
-            break;
-    }
+    FillOfKind(settings.fill, listing, settings.sameValue);
 }
 
 // A value that none of the positions 0..n-1 holds: one above the largest, or,
@@ -82,9 +72,15 @@ SeriesTable SeriesMeasurement::Run() {
     positionSeed_ = RandomSeed ^ 0x9E37'79B9u;
     SeriesTable table;
     table.cases = settings_.cases;
+    overhead_ = ClockOverhead(clock_);
+    table.clockOverheadNanoseconds = overhead_;
+    table.stepCount = progress_.stepCount;
     table.rows.reserve(dimensions_.size());
     for (const std::int32_t n : dimensions_) {
-        if (!MeasureStep(n)) break;
+        if (!MeasureStep(n)) {
+            table.stopped = true;
+            break;
+        }
         table.rows.push_back(Summarise(n));
         ++progress_.stepsDone;
         observer_.StepMeasured(table.rows.back(), progress_);
@@ -97,6 +93,10 @@ bool SeriesMeasurement::MeasureStep(std::int32_t n) {
     Dimension = n;
     FillTestArray(settings_);
     AddWork(n);
+    if (settings_.cases[CaseIndex(SearchCase::Average)]) {
+        exactAverage_ =
+            ExactAverageComparisons(std::span(TestArray.data(), static_cast<std::size_t>(n)));
+    }
     const std::int32_t absent = AbsentValue(n);
     for (std::size_t r = 0; r < static_cast<std::size_t>(settings_.repetitions); ++r) {
         for (const SearchCase c : kAllCases) {
@@ -116,9 +116,10 @@ ScanRecord SeriesMeasurement::Scan(SearchCase c, std::size_t repetition, std::in
     const std::int64_t start = clock_.Nanoseconds();
     const PresenceResult result = PresenceTest(searched);
     const std::int64_t end = clock_.Nanoseconds();
+    const std::int64_t nanoseconds = std::max<std::int64_t>(0, end - start - overhead_);
     samples_[CaseIndex(c)].comparisons[repetition] = result.ComparisonCount;
-    samples_[CaseIndex(c)].nanoseconds[repetition] = end - start;
-    return {c, searched, result.ComparisonCount, end - start};
+    samples_[CaseIndex(c)].nanoseconds[repetition] = nanoseconds;
+    return {c, searched, result.ComparisonCount, nanoseconds};
 }
 
 void SeriesMeasurement::AddWork(std::int32_t n) {
@@ -129,8 +130,7 @@ void SeriesMeasurement::AddWork(std::int32_t n) {
 SeriesRow SeriesMeasurement::Summarise(std::int32_t n) {
     SeriesRow row;
     row.dimension = n;
-    double nanoseconds = 0;
-    double comparisons = 0;
+    row.exactAverageComparisons = exactAverage_;
     for (const SearchCase c : kAllCases) {
         if (!settings_.cases[CaseIndex(c)]) continue;
         CaseSamples& s = samples_[CaseIndex(c)];
@@ -138,11 +138,12 @@ SeriesRow SeriesMeasurement::Summarise(std::int32_t n) {
         figures.fewestComparisons = Minimum(s.comparisons);
         figures.meanComparisons = Mean(s.comparisons);
         figures.mostComparisons = Maximum(s.comparisons);
-        const double median = Median(s.nanoseconds);
-        figures.medianMicroseconds = median / 1000;
-        nanoseconds += median;
-        comparisons += figures.meanComparisons;
+        figures.medianMicroseconds = Median(s.nanoseconds) / 1000;
     }
-    row.nanosecondsPerComparison = nanoseconds / comparisons;
     return row;
+}
+
+SeriesTable RunSeries(const SeriesSettings& settings, SeriesObserver& observer,
+                      std::stop_token stop, const ScanClock& clock) {
+    return SeriesMeasurement(settings, observer, std::move(stop), clock).Run();
 }

@@ -5,14 +5,22 @@
 #include <stop_token>
 #include <vector>
 
-#include "case_samples.h"
 #include "scan_clock.h"
 #include "scan_record.h"
 #include "series_observer.h"
 #include "series_settings.h"
 #include "series_table.h"
 
-// One run of a series, step by step; RunSeries is its only user.
+// Internal to the series, not part of series.h: RunSeries is its only user.
+
+// The readings of one case's repetitions at the current step, kept only until
+// the step's row is made and then reused for the next step.
+struct CaseSamples {
+    std::vector<std::int64_t> comparisons;
+    std::vector<std::int64_t> nanoseconds;
+};
+
+// One run of a series, step by step.
 class SeriesMeasurement {
 public:
     SeriesMeasurement(const SeriesSettings& settings, SeriesObserver& observer,
@@ -34,6 +42,8 @@ private:
     std::vector<std::int32_t> dimensions_;
     std::array<CaseSamples, kCaseCount> samples_;
     std::uint32_t positionSeed_ = 0;
+    std::int64_t overhead_ = 0;
+    double exactAverage_ = 0;
     double totalWork_ = 0;
     double workDone_ = 0;
     SeriesProgress progress_;

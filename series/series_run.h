@@ -10,7 +10,8 @@
 // Runs a series on the workbench: for each step it sets the workbench's
 // dimension, fills the test array with the workbench's fill, and runs the
 // workbench's presence test for each repetition and case, timing each scan
-// with the clock. A stop request is honoured between two scans; the table then
+// with the clock after measuring the clock's own cost (ClockOverhead), which
+// every scan's time has subtracted. A stop request is honoured between two scans; the table then
 // holds the steps measured completely before it. The settings must pass
 // SettingsProblem. The workbench's state belongs to the series while it runs.
 SeriesTable RunSeries(const SeriesSettings& settings, SeriesObserver& observer,

@@ -9,8 +9,8 @@
 #include "search_case.h"
 #include "workbench.h"
 
-// How the workbench fills the test array at each step.
-enum class FillKind { Random, Ascending, Descending, SameValue };
+// How the workbench fills the test array at each step: the workbench's
+// FillKind.
 
 // How the dimensions of the steps lie between the smallest and the largest.
 enum class Spacing { Even, Logarithmic };
@@ -18,7 +18,7 @@ enum class Spacing { Even, Logarithmic };
 // The smallest dimension a series measures, the lower end of the dimensions
 // the workbench is used with; the largest is the workbench's kMaxDimension.
 inline constexpr std::int32_t kSmallestDimension = 10;
-inline constexpr std::int32_t kMinSteps = 2;
+inline constexpr std::int32_t kMinSteps = 1;
 inline constexpr std::int32_t kMaxSteps = 200;
 inline constexpr std::int32_t kMinRepetitions = 1;
 inline constexpr std::int32_t kMaxRepetitions = 1000;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+// Internal to the series and its benchmark, not part of series.h.
+
 // The listing of a series' fills: the series shows no values, only counts and
 // times, so it keeps none.
 struct SilentListing {

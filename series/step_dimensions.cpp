@@ -25,12 +25,12 @@ std::vector<std::int32_t> StepDimensions(std::int32_t smallest, std::int32_t lar
     std::vector<std::int32_t> dimensions;
     dimensions.reserve(static_cast<std::size_t>(steps));
     const std::int32_t last = steps - 1;
-    for (std::int32_t i = 0; i <= last; ++i) {
+    for (std::int32_t i = 0; i < last; ++i) {
         dimensions.push_back(spacing == Spacing::Even
                                  ? EvenStep(smallest, largest, i, last)
                                  : LogarithmicStep(smallest, largest, i, last));
     }
-    dimensions.back() = largest;
+    dimensions.push_back(largest);
     dimensions.erase(std::unique(dimensions.begin(), dimensions.end()), dimensions.end());
     return dimensions;
 }

@@ -9,6 +9,6 @@
 // from smallest to largest, both ends included, spaced evenly or by a constant
 // factor, each rounded to the nearest integer. Where rounding makes two steps
 // equal, as it does when the range is narrower than the number of steps,
-// the dimension is measured once.
+// the dimension is measured once. A single step is the largest dimension.
 std::vector<std::int32_t> StepDimensions(std::int32_t smallest, std::int32_t largest,
                                          std::int32_t steps, Spacing spacing);

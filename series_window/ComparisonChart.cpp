@@ -2,7 +2,7 @@
 
 #include <QXYSeries>
 
-#include "CaseColours.h"
+#include "CaseStyle.h"
 #include "Utf8Text.h"
 
 namespace {
@@ -25,25 +25,35 @@ double ExpectedComparisons(SearchCase c, double n) {
 }  // namespace
 
 ComparisonChart::ComparisonChart(QWidget* parent)
-    : SeriesChartView(
-          QStringLiteral("Vergleiche (Mittelwert) – gestrichelt erwartet: 1, (N+1)/2, N"), parent) {
-    Reset(Spacing::Logarithmic, {true, true, true});
+    : SeriesChartView(QStringLiteral("Vergleiche (Mittelwert)"), parent) {
+    Reset(SeriesSettings());
 }
 
-void ComparisonChart::Reset(Spacing spacing, const std::array<bool, kCaseCount>& cases) {
-    SeriesChartView::Reset(spacing == Spacing::Logarithmic, QStringLiteral("Vergleiche"),
-                           QStringLiteral("%.0f"));
+std::unique_ptr<SeriesChartView> ComparisonChart::Blank() const {
+    return std::make_unique<ComparisonChart>();
+}
+
+void ComparisonChart::MakeLines(const SeriesSettings& settings) {
+    SetValueAxis(QStringLiteral("Vergleiche"), QStringLiteral("%.0f"));
+    const bool allEqual = settings.fill == FillKind::SameValue;
+    exact_ = nullptr;
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
         measured_[i] = expected_[i] = nullptr;
-        if (!cases[i]) continue;
-        measured_[i] = AddMeasured(Utf8Text(CaseName(c)), CaseColour(c));
-        expected_[i] = AddExpected(QString::fromUtf8(kExpectedNames[i]), CaseColour(c));
-        LeaveOutOfLegend(expected_[i]);
+        if (!settings.cases[i]) continue;
+        measured_[i] = AddMeasured(c);
+        if (c == SearchCase::Average) {
+            if (allEqual) DrawOpen(measured_[i]);
+            exact_ = AddExpected(QStringLiteral("exakter Mittelwert"), CaseColour(c).darker(130));
+            if (allEqual) continue;
+        }
+        // (N+1)/2, the ideal for distinct values, dotted beside the dashed exact average.
+        expected_[i] = AddExpected(QString::fromUtf8(kExpectedNames[i]), CaseColour(c),
+                                   c == SearchCase::Average ? Qt::DotLine : Qt::DashLine);
     }
 }
 
-void ComparisonChart::AddRows(std::span<const SeriesRow> rows) {
+void ComparisonChart::DrawRows(std::span<const SeriesRow> rows) {
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
         if (!measured_[i]) continue;
@@ -55,7 +65,11 @@ void ComparisonChart::AddRows(std::span<const SeriesRow> rows) {
             expected.append({n, ExpectedComparisons(c, n)});
         }
         AddPoints(measured_[i], std::move(measured));
-        AddPoints(expected_[i], std::move(expected));
+        if (expected_[i]) AddPoints(expected_[i], std::move(expected));
     }
-    ShowAllPoints();
+    if (!exact_) return;
+    QList<QPointF> exact;
+    for (const SeriesRow& row : rows)
+        exact.append({static_cast<double>(row.dimension), row.exactAverageComparisons});
+    AddPoints(exact_, std::move(exact));
 }

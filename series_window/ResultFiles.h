@@ -1,19 +1,35 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "series.h"
 
-// Where the two chart pictures go beside the CSV file: "reihe.csv" gives
-// "reihe-vergleiche.png" and "reihe-laufzeit.png".
+class SeriesChartView;
+
+// A file beside the CSV file, named after it: "reihe.csv" with the ending
+// "-vergleiche.png" gives "reihe-vergleiche.png".
+QString BesideCsv(const QString& csvPath, const QString& ending);
+QString WorkbookPath(const QString& csvPath);
 QString ComparisonPicturePath(const QString& csvPath);
 QString TimePicturePath(const QString& csvPath);
 
+// Every file that saving to csvPath writes, the CSV file first.
+QStringList ResultPaths(const QString& csvPath);
+
+// The path a user chose, with ".csv" added when its file name has no ending.
+QString WithCsvEnding(const QString& chosen);
+
+// Those of the files that saving to csvPath writes that exist already.
+QStringList ExistingResults(const QString& csvPath);
+
 // Writes the table as CSV (with a byte order mark, by which a spreadsheet
-// knows UTF-8 at once) and the two charts as PNG files. Each file is replaced
-// only once it is written completely. Gives nothing on success, otherwise a
-// German message that names the file that could not be written.
+// knows UTF-8 at once) and as an .xlsx workbook with its charts, and each
+// chart whole as PNG and SVG files. Each file is
+// replaced only once it is written completely. Gives nothing on success,
+// otherwise a German message that names the file that could not be written
+// and those written before it.
 std::optional<QString> SaveResults(const QString& csvPath, const SeriesTable& table,
-                                   const QImage& comparisons, const QImage& times);
+                                   const SeriesChartView& comparisons,
+                                   const SeriesChartView& times);

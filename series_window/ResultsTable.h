@@ -6,8 +6,11 @@
 
 #include "series.h"
 
-// The table of a series as the window shows it: the columns and cells of
-// the series' own table, one row per complete step.
+// The table of a series as the window shows it: the overview columns of the
+// series' own table, one row per complete step, the fewest and most
+// comparisons in each mean's tool tip, each case's header marked with its
+// colour and shape. While a series runs it follows the newest row until the
+// user scrolls it elsewhere. Tab, Shift+Tab and Ctrl+Tab leave it.
 class ResultsTable : public QTableWidget {
     Q_OBJECT
 
@@ -17,7 +20,19 @@ public:
     void Reset(const std::array<bool, kCaseCount>& cases);
     // Adds one line per complete step.
     void AddRows(std::span<const SeriesRow> rows);
+    // Draws the text at this multiple of its size.
+    void SetScale(double scale);
+    // Shows the first row, as after a series.
+    void ShowFirstRow();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void FollowScrolling(int value);
+
     std::array<bool, kCaseCount> cases_ = {true, true, true};
+    bool following_ = true;
+    bool scrolling_ = false;
+    QFont baseFont_;
 };

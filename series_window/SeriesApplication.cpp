@@ -5,12 +5,13 @@
 
 #include "QtGermanTexts.h"
 #include "SeriesWindow.h"
+#include "Utf8Text.h"
 
 int RunSeriesWindow(char* programName, const SeriesSettings& settings) {
     int qtArgumentCount = 1;
     char* qtArguments[] = {programName, nullptr};
     QApplication application(qtArgumentCount, qtArguments);
-    QApplication::setApplicationName(QStringLiteral("Messreihe"));
+    QApplication::setApplicationName(Utf8Text(kProgramName));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     InstallQtGermanTexts();
     SeriesWindow window(settings);

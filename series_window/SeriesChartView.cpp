@@ -1,6 +1,8 @@
 #include "SeriesChartView.h"
 
 #include <QChart>
+#include <QFontMetricsF>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
@@ -8,12 +10,19 @@
 #include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <cmath>
 #include <limits>
+
+#include "CaseStyle.h"
+#include "Utf8Text.h"
 
 namespace {
 
-constexpr int kPictureScale = 2;
-constexpr qreal kMarkerSize = 7;
+constexpr qreal kMarkerSize = 9;
+// A logarithmic axis reaches this factor beyond the values.
+constexpr double kLogMargin = 1.8;
+// At most so many ticks on a linear axis.
+constexpr int kValueTicks = 6;
 
 QAbstractAxis* NewAxis(bool logarithmic, const QString& title, const QString& labelFormat) {
     QAbstractAxis* axis = nullptr;
@@ -31,16 +40,38 @@ QAbstractAxis* NewAxis(bool logarithmic, const QString& title, const QString& la
     return axis;
 }
 
-// A range around low..high that a logarithmic axis shows with a margin of a
-// quarter decade and a linear one from 0.
-void SetRange(QAbstractAxis* axis, bool logarithmic, double low, double high) {
+// The ticks of a linear axis from 0: a round step (1, 2, 2.5 or 5 times a
+// power of ten) such that at most maxTicks ticks reach high, the last tick
+// the first at or above it, so that the axis ends near the largest value.
+void SetLinearRange(QValueAxis* axis, double high, int maxTicks) {
+    if (high <= 0) high = 1;
+    const double raw = high / std::max(1, maxTicks - 1);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * magnitude;
+    for (const double round : {1.0, 2.0, 2.5, 5.0}) {
+        if (round * magnitude >= raw) {
+            step = round * magnitude;
+            break;
+        }
+    }
+    const int intervals = std::max(1, static_cast<int>(std::ceil(high / step - 1e-9)));
+    axis->setRange(0, intervals * step);
+    axis->setTickCount(intervals + 1);
+}
+
+QFont Scaled(QFont font, double scale) {
+    font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
+// A logarithmic axis shows low..high with a margin of a quarter decade, a
+// linear one from 0 to a round value near high.
+void SetRange(QAbstractAxis* axis, bool logarithmic, double low, double high, int maxTicks) {
     if (logarithmic) {
-        axis->setRange(low / 1.8, high * 1.8);
+        axis->setRange(low / kLogMargin, high * kLogMargin);
         return;
     }
-    auto* linear = static_cast<QValueAxis*>(axis);
-    linear->setRange(0, high > 0 ? high * 1.05 : 1);
-    linear->applyNiceNumbers();
+    SetLinearRange(static_cast<QValueAxis*>(axis), high, maxTicks);
 }
 
 }  // namespace
@@ -51,55 +82,97 @@ SeriesChartView::SeriesChartView(const QString& title, QWidget* parent) : QChart
     chart()->setLocalizeNumbers(true);
     chart()->setLocale(QLocale(QLocale::German, QLocale::Germany));
     chart()->legend()->setAlignment(Qt::AlignBottom);
-    setMinimumSize(420, 320);
+    chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    setMinimumSize(260, 220);
+    const QValueAxis probe;
+    baseLabelFont_ = probe.labelsFont();
+    baseAxisTitleFont_ = probe.titleFont();
+    baseTitleFont_ = chart()->titleFont();
+    baseLegendFont_ = chart()->legend()->font();
+    connect(chart(), &QChart::plotAreaChanged, this, &SeriesChartView::FitDimensionLabels);
 }
 
-QImage SeriesChartView::Picture() const {
-    QImage picture(size() * kPictureScale, QImage::Format_ARGB32);
-    picture.setDevicePixelRatio(kPictureScale);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const_cast<SeriesChartView*>(this)->render(&painter);
-    return picture;
-}
-
-void SeriesChartView::Reset(bool logarithmic, const QString& valueTitle,
-                            const QString& valueFormat) {
+void SeriesChartView::Reset(const SeriesSettings& settings) {
+    settings_ = settings;
+    rows_.clear();
     chart()->removeAllSeries();
     for (QAbstractAxis* axis : chart()->axes()) {
         chart()->removeAxis(axis);
         delete axis;
     }
-    logarithmic_ = logarithmic;
-    dimensionAxis_ = NewAxis(logarithmic, QStringLiteral("Dimension N"), QStringLiteral("%.0f"));
-    valueAxis_ = NewAxis(logarithmic, valueTitle, valueFormat);
+    logarithmic_ = settings.spacing == Spacing::Logarithmic;
+    dimensionAxis_ = NewAxis(logarithmic_, QStringLiteral("Dimension N"), QStringLiteral("%.0f"));
+    ScaleAxis(dimensionAxis_);
     chart()->addAxis(dimensionAxis_, Qt::AlignBottom);
-    chart()->addAxis(valueAxis_, Qt::AlignLeft);
+    valueAxis_ = nullptr;
     lowDimension_ = lowValue_ = std::numeric_limits<double>::max();
     highDimension_ = highValue_ = 0;
+    MakeLines(settings);
 }
 
-QXYSeries* SeriesChartView::AddMeasured(const QString& name, const QColor& colour) {
+void SeriesChartView::AddRows(std::span<const SeriesRow> rows) {
+    rows_.insert(rows_.end(), rows.begin(), rows.end());
+    DrawRows(rows);
+    ShowAllPoints();
+}
+
+void SeriesChartView::SetScale(double scale) {
+    scale_ = scale;
+    chart()->setTitleFont(Scaled(baseTitleFont_, scale));
+    chart()->legend()->setFont(Scaled(baseLegendFont_, scale));
+    const std::vector<SeriesRow> rows = std::move(rows_);
+    Reset(settings_);
+    AddRows(rows);
+}
+
+void SeriesChartView::ScaleAxis(QAbstractAxis* axis) const {
+    axis->setLabelsFont(Scaled(baseLabelFont_, scale_));
+    axis->setTitleFont(Scaled(baseAxisTitleFont_, scale_));
+}
+
+std::unique_ptr<SeriesChartView> SeriesChartView::Twin() const {
+    std::unique_ptr<SeriesChartView> twin = Blank();
+    twin->Reset(settings_);
+    twin->AddRows(rows_);
+    return twin;
+}
+
+void SeriesChartView::SetValueAxis(const QString& title, const QString& format) {
+    valueAxis_ = NewAxis(logarithmic_, title, format);
+    ScaleAxis(valueAxis_);
+    chart()->addAxis(valueAxis_, Qt::AlignLeft);
+}
+
+void SeriesChartView::SetTitle(const QString& title) { chart()->setTitle(title); }
+
+QXYSeries* SeriesChartView::AddMeasured(SearchCase c) {
     auto* series = new QScatterSeries;
-    series->setName(name);
-    series->setColor(colour);
-    series->setBorderColor(colour.darker(140));
-    series->setMarkerSize(kMarkerSize);
+    series->setName(Utf8Text(CaseName(c)));
+    series->setColor(CaseColour(c));
+    series->setBorderColor(CaseColour(c).darker(150));
+    series->setMarkerShape(CaseShape(c));
+    series->setMarkerSize(kMarkerSize * scale_);
     Attach(series);
     return series;
 }
 
-QXYSeries* SeriesChartView::AddExpected(const QString& name, const QColor& colour) {
+QXYSeries* SeriesChartView::AddExpected(const QString& name, const QColor& colour,
+                                        Qt::PenStyle style) {
     auto* series = new QLineSeries;
     series->setName(name);
-    series->setPen(QPen(colour.darker(160), 2, Qt::DashLine));
+    series->setPen(QPen(colour, 2 * scale_, style));
     Attach(series);
     return series;
 }
 
-void SeriesChartView::LeaveOutOfLegend(QXYSeries* series) {
-    for (QLegendMarker* marker : chart()->legend()->markers(series)) marker->setVisible(false);
+void SeriesChartView::DrawOpen(QXYSeries* measured) const {
+    auto* scatter = static_cast<QScatterSeries*>(measured);
+    scatter->setBorderColor(scatter->color().darker(120));
+    scatter->setColor(Qt::transparent);
+    scatter->setMarkerSize(scatter->markerSize() * 1.8);
+    QPen pen = scatter->pen();
+    pen.setWidthF(2 * scale_);
+    scatter->setPen(pen);
 }
 
 void SeriesChartView::Attach(QXYSeries* series) {
@@ -121,6 +194,53 @@ void SeriesChartView::AddPoints(QXYSeries* series, QList<QPointF> points) {
 
 void SeriesChartView::ShowAllPoints() {
     if (highDimension_ <= 0) return;
-    SetRange(dimensionAxis_, logarithmic_, lowDimension_, highDimension_);
-    SetRange(valueAxis_, logarithmic_, lowValue_, highValue_);
+    FitDimensionLabels();
+    SetRange(dimensionAxis_, logarithmic_, lowDimension_, highDimension_, dimensionTicks_);
+    SetRange(valueAxis_, logarithmic_, lowValue_, highValue_, kValueTicks);
+}
+
+void SeriesChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    FitLegend();
+    ShowAllPoints();
+}
+
+// The legend in one line below the chart where its entries fit there, else
+// in a column at its right, so that no entry is cut short.
+void SeriesChartView::FitLegend() {
+    QLegend* legend = chart()->legend();
+    const QFontMetricsF metrics(legend->font());
+    double line = 0;
+    for (QLegendMarker* marker : legend->markers())
+        line += metrics.horizontalAdvance(marker->label()) + 3 * metrics.height();
+    legend->setAlignment(line < width() * 0.9 ? Qt::AlignBottom : Qt::AlignRight);
+}
+
+// The labels of the dimension axis each get the room of the widest one and
+// a gap of two characters: a logarithmic axis labels every decade, or every
+// second or third where the chart is narrow; a linear one has fewer ticks.
+void SeriesChartView::FitDimensionLabels() {
+    if (highDimension_ <= 0) return;
+    const QFontMetricsF metrics(dimensionAxis_->labelsFont());
+    const QString widest = chart()->locale().toString(qRound64(highDimension_ * kLogMargin));
+    const double label = metrics.horizontalAdvance(widest) + 2 * metrics.averageCharWidth();
+    const double room =
+        chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() * 0.75;
+    const int fitting = std::max(2, static_cast<int>(room / label));
+    if (logarithmic_) {
+        // The axis shows the powers of 10^stride between its ends.
+        const double low = std::log10(lowDimension_ / kLogMargin);
+        const double high = std::log10(highDimension_ * kLogMargin);
+        const auto labels = [low, high](int stride) {
+            return std::floor(high / stride) - std::ceil(low / stride) + 1;
+        };
+        int stride = 1;
+        while (labels(stride) > fitting && stride < 6) ++stride;
+        auto* log = static_cast<QLogValueAxis*>(dimensionAxis_);
+        if (log->base() != std::pow(10.0, stride)) log->setBase(std::pow(10.0, stride));
+        return;
+    }
+    if (dimensionTicks_ == std::min(fitting, kValueTicks)) return;
+    dimensionTicks_ = std::min(fitting, kValueTicks);
+    SetLinearRange(static_cast<QValueAxis*>(dimensionAxis_), highDimension_, dimensionTicks_);
 }

@@ -2,48 +2,80 @@
 
 #include <QChartView>
 #include <QColor>
-#include <QImage>
+#include <QFont>
 #include <QList>
 #include <QPointF>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "series.h"
 
 class QAbstractAxis;
 class QXYSeries;
 
 // A chart of figures over the dimension, with logarithmic axes for a
 // logarithmic series and linear ones otherwise. Its two derived charts
-// decide which lines it holds.
+// decide which lines it holds. It keeps the settings and rows it shows, so
+// that a twin of any size can show the same.
 class SeriesChartView : public QChartView {
     Q_OBJECT
 
 public:
     explicit SeriesChartView(const QString& title, QWidget* parent = nullptr);
 
-    // The chart as a picture at twice its size on screen, for saving.
-    QImage Picture() const;
+    // Empties the chart for a series with these settings.
+    void Reset(const SeriesSettings& settings);
+    // Adds the points of complete steps, in increasing dimension.
+    void AddRows(std::span<const SeriesRow> rows);
+    // Draws fonts, markers and lines at this multiple of their size.
+    void SetScale(double scale);
+    double Scale() const { return scale_; }
+    // A new chart, not shown, of the same kind with the same settings and
+    // rows, at the normal size.
+    std::unique_ptr<SeriesChartView> Twin() const;
 
     QAbstractAxis* DimensionAxis() const { return dimensionAxis_; }
+    bool Logarithmic() const { return logarithmic_; }
     QAbstractAxis* ValueAxis() const { return valueAxis_; }
 
 protected:
-    // Empties the chart and gives it new axes of the given kind, the values'
-    // labels in the given printf form.
-    void Reset(bool logarithmic, const QString& valueTitle, const QString& valueFormat);
-    // Keeps a line out of the legend.
-    void LeaveOutOfLegend(QXYSeries* series);
-    // Measured points, each marked, or a dashed line of expected values;
-    // lines added later are drawn over those before.
-    QXYSeries* AddMeasured(const QString& name, const QColor& colour);
-    QXYSeries* AddExpected(const QString& name, const QColor& colour);
+    void resizeEvent(QResizeEvent* event) override;
+    // A new chart of the derived kind, empty.
+    virtual std::unique_ptr<SeriesChartView> Blank() const = 0;
+    // Makes the lines for a series with these settings, after the axes.
+    virtual void MakeLines(const SeriesSettings& settings) = 0;
+    // Adds the points of rows to the lines.
+    virtual void DrawRows(std::span<const SeriesRow> rows) = 0;
+
+    // The axes of the values, the labels in the given printf form; the
+    // title of the chart.
+    void SetValueAxis(const QString& title, const QString& format);
+    void SetTitle(const QString& title);
+    // Measured points, each marked with the case's shape, or a dashed line of
+    // expected values; lines added later are drawn over those before.
+    QXYSeries* AddMeasured(SearchCase c);
+    QXYSeries* AddExpected(const QString& name, const QColor& colour,
+                           Qt::PenStyle style = Qt::DashLine);
+    // Draws a measured line's markers open and larger, so that markers below
+    // them stay visible.
+    void DrawOpen(QXYSeries* measured) const;
     // Adds points to a line at once, as one change of the chart. A
     // logarithmic axis can show no value of 0 or less; such a point is left
     // out.
     void AddPoints(QXYSeries* series, QList<QPointF> points);
-    // Widens the axes to show every point added so far.
-    void ShowAllPoints();
 
 private:
     void Attach(QXYSeries* series);
+    // Widens the axes to show every point added so far, with as many labels
+    // on the dimension axis as fit side by side.
+    void ShowAllPoints();
+    void FitDimensionLabels();
+    void FitLegend();
+    void ScaleAxis(QAbstractAxis* axis) const;
 
+    SeriesSettings settings_;
+    std::vector<SeriesRow> rows_;
     QAbstractAxis* dimensionAxis_ = nullptr;
     QAbstractAxis* valueAxis_ = nullptr;
     bool logarithmic_ = false;
@@ -51,4 +83,10 @@ private:
     double highDimension_ = 0;
     double lowValue_ = 0;
     double highValue_ = 0;
+    int dimensionTicks_ = 6;
+    double scale_ = 1;
+    QFont baseLabelFont_;
+    QFont baseAxisTitleFont_;
+    QFont baseTitleFont_;
+    QFont baseLegendFont_;
 };

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <array>
 
+#include "CaseStyle.h"
+
 namespace {
 
 struct Block {
@@ -16,9 +18,9 @@ struct Block {
 
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
-constexpr QRgb kGreen = 0xff1b7a2f;
-constexpr QRgb kBlue = 0xff1f4ec8;
-constexpr QRgb kRed = 0xffc01c28;
+constexpr QRgb kBest = kCaseRgb[CaseIndex(SearchCase::Best)];
+constexpr QRgb kAverage = kCaseRgb[CaseIndex(SearchCase::Average)];
+constexpr QRgb kWorst = kCaseRgb[CaseIndex(SearchCase::Worst)];
 
 // In drawing order: the frame, the paper, the axes, then the points of the
 // best, the average and the worst case.
@@ -27,18 +29,18 @@ constexpr std::array<Block, 16> kBlocks = {{
     {2, 2, 28, 28, kWhite},
     {5, 5, 1, 22, kBlack},
     {5, 26, 23, 1, kBlack},
-    {8, 23, 2, 2, kGreen},
-    {13, 23, 2, 2, kGreen},
-    {18, 23, 2, 2, kGreen},
-    {23, 23, 2, 2, kGreen},
-    {8, 20, 2, 2, kBlue},
-    {13, 18, 2, 2, kBlue},
-    {18, 16, 2, 2, kBlue},
-    {23, 14, 2, 2, kBlue},
-    {8, 17, 2, 2, kRed},
-    {13, 13, 2, 2, kRed},
-    {18, 9, 2, 2, kRed},
-    {23, 5, 2, 2, kRed},
+    {8, 23, 2, 2, kBest},
+    {13, 23, 2, 2, kBest},
+    {18, 23, 2, 2, kBest},
+    {23, 23, 2, 2, kBest},
+    {8, 20, 2, 2, kAverage},
+    {13, 18, 2, 2, kAverage},
+    {18, 16, 2, 2, kAverage},
+    {23, 14, 2, 2, kAverage},
+    {8, 17, 2, 2, kWorst},
+    {13, 13, 2, 2, kWorst},
+    {18, 9, 2, 2, kWorst},
+    {23, 5, 2, 2, kWorst},
 }};
 
 }  // namespace

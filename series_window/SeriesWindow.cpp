@@ -1,7 +1,10 @@
 #include "SeriesWindow.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,11 +12,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
+#include "ChartPanes.h"
 #include "ComparisonChart.h"
 #include "ResultFiles.h"
 #include "ResultsTable.h"
@@ -27,10 +36,13 @@
 namespace {
 
 constexpr int kProgressSteps = 1000;
+constexpr int kCommandWidth = 300;
+// The steps of "Schriftgröße", which Ctrl++ and Ctrl+- go through.
+constexpr std::array<double, 5> kFontScales = {1.0, 1.25, 1.5, 1.75, 2.0};
 // How often the window shows what the series reported meanwhile: each showing
 // repaints the table and both charts, so the reports are gathered between.
 constexpr int kRefreshMilliseconds = 40;
-const QString kTitle = QStringLiteral("Messreihe: Suchen auf Vorhandensein");
+const QString kTitle = Utf8Text(kProgramName) + QStringLiteral(": Suchen auf Vorhandensein");
 
 QPushButton* Button(const QString& caption, const char* name) {
     auto* button = new QPushButton(caption);
@@ -50,6 +62,8 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
       save_(Button(QStringLiteral("&Speichern …"), "save")),
       progress_(new QProgressBar),
       status_(new QLabel(ReadyText())),
+      timing_(new QLabel),
+      fontSize_(new QComboBox),
       table_(new ResultsTable),
       comparisons_(new ComparisonChart),
       times_(new TimeChart),
@@ -72,6 +86,16 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
     connect(worker_, &SeriesWorker::progressed, this, &SeriesWindow::KeepProgress);
     connect(worker_, &SeriesWorker::stepMeasured, this, &SeriesWindow::KeepStep);
     connect(worker_, &SeriesWorker::finished, this, &SeriesWindow::ShowEnd);
+    fontSize_->setObjectName(QStringLiteral("fontSize"));
+    for (const double scale : kFontScales)
+        fontSize_->addItem(QString::number(qRound(scale * 100)) + QStringLiteral(" %"));
+    connect(fontSize_, &QComboBox::currentIndexChanged, this, &SeriesWindow::ScaleFonts);
+    auto* larger = new QShortcut(QKeySequence::ZoomIn, this);
+    auto* largerToo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this);
+    auto* smaller = new QShortcut(QKeySequence::ZoomOut, this);
+    for (QShortcut* shortcut : {larger, largerToo})
+        connect(shortcut, &QShortcut::activated, this, [this] { StepFontSize(+1); });
+    connect(smaller, &QShortcut::activated, this, [this] { StepFontSize(-1); });
     refresh_->setInterval(kRefreshMilliseconds);
     connect(refresh_, &QTimer::timeout, this, &SeriesWindow::ShowReports);
     SetRunning(false);
@@ -82,6 +106,7 @@ SeriesWindow::~SeriesWindow() = default;
 
 QWidget* SeriesWindow::CommandColumn() {
     auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("commands"));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(settings_);
@@ -90,6 +115,12 @@ QWidget* SeriesWindow::CommandColumn() {
     buttons->addWidget(cancel_);
     layout->addLayout(buttons);
     layout->addWidget(save_);
+    auto* sizes = new QHBoxLayout;
+    auto* sizeLabel = new QLabel(QStringLiteral("Sch&riftgröße:"));
+    sizeLabel->setBuddy(fontSize_);
+    sizes->addWidget(sizeLabel);
+    sizes->addWidget(fontSize_, 1);
+    layout->addLayout(sizes);
     progress_->setRange(0, kProgressSteps);
     progress_->setValue(0);
     progress_->setFormat(QStringLiteral("%p %"));
@@ -99,15 +130,26 @@ QWidget* SeriesWindow::CommandColumn() {
     status_->setObjectName(QStringLiteral("status"));
     status_->setAccessibleDescription(QStringLiteral("Stand der Messung"));
     layout->addWidget(status_);
+    timing_->setWordWrap(true);
+    timing_->setObjectName(QStringLiteral("timing"));
+    layout->addWidget(timing_);
     layout->addStretch(1);
-    column->setFixedWidth(330);
-    return column;
+    // On a low screen the column scrolls rather than push the window past
+    // the screen's lower edge.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(column);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The controls in it take the focus, not the scrolling frame itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedWidth(kCommandWidth + scroll->verticalScrollBar()->sizeHint().width());
+    column->setFixedWidth(kCommandWidth);
+    return scroll;
 }
 
 QWidget* SeriesWindow::ResultArea() {
-    auto* charts = new QSplitter(Qt::Horizontal);
-    charts->addWidget(comparisons_);
-    charts->addWidget(times_);
+    auto* charts = new ChartPanes(comparisons_, times_);
     auto* area = new QSplitter(Qt::Vertical);
     area->addWidget(table_);
     area->addWidget(charts);
@@ -123,16 +165,16 @@ void SeriesWindow::Measure() {
         QMessageBox::warning(this, kTitle, Utf8Text(*problem));
         return;
     }
-    results_ = SeriesTable{settings.cases, {}};
+    results_ = SeriesTable();
+    results_.cases = settings.cases;
+    askedSteps_ = settings.steps;
     table_->Reset(settings.cases);
-    comparisons_->Reset(settings.spacing, settings.cases);
-    times_->Reset(settings.spacing, settings.cases);
-    stepCount_ = static_cast<std::int32_t>(
-        StepDimensions(settings.smallest, settings.largest, settings.steps, settings.spacing)
-            .size());
+    comparisons_->Reset(settings);
+    times_->Reset(settings);
+    timing_->clear();
     shownRows_ = 0;
     progress_->setValue(0);
-    latest_ = {0, stepCount_, 0};
+    latest_ = {};
     clock_.start();
     ShowReports();
     worker_->Start(settings);
@@ -142,15 +184,52 @@ void SeriesWindow::Measure() {
 
 void SeriesWindow::Cancel() { worker_->RequestStop(); }
 
+void SeriesWindow::StepFontSize(int steps) {
+    fontSize_->setCurrentIndex(
+        std::clamp(fontSize_->currentIndex() + steps, 0, static_cast<int>(kFontScales.size()) - 1));
+}
+
+void SeriesWindow::ScaleFonts(int index) {
+    const double scale = kFontScales[static_cast<std::size_t>(index)];
+    comparisons_->SetScale(scale);
+    times_->SetScale(scale);
+    table_->SetScale(scale);
+}
+
 void SeriesWindow::Save() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Messreihe speichern"),
-                                                      QStringLiteral("messreihe.csv"),
-                                                      QStringLiteral("CSV-Dateien (*.csv)"));
-    if (!path.isEmpty()) SaveTo(path);
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Messreihe speichern"),
+                                     QDir(lastFolder_).filePath(QStringLiteral("messreihe.csv")),
+                                     QStringLiteral("CSV-Dateien (*.csv)"));
+    if (!chosen.isEmpty()) SaveChosen(chosen);
+}
+
+bool SeriesWindow::SaveChosen(const QString& chosen) {
+    const QString csvPath = WithCsvEnding(chosen);
+    lastFolder_ = QFileInfo(csvPath).absolutePath();
+    // The file dialog has asked about the file chosen; the files beside it
+    // are asked about here.
+    QStringList existing = ExistingResults(csvPath);
+    existing.removeAll(chosen);
+    if (!existing.isEmpty() && !ReplaceConfirmed(existing)) return false;
+    return SaveTo(csvPath);
+}
+
+bool SeriesWindow::ReplaceConfirmed(const QStringList& existing) {
+    QStringList names;
+    for (const QString& path : existing) names << QFileInfo(path).fileName();
+    QMessageBox box(QMessageBox::Question, kTitle,
+                    QStringLiteral("Diese Dateien gibt es schon: ") +
+                        names.join(QStringLiteral(", ")) + QStringLiteral(". Ersetzen?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool SeriesWindow::SaveTo(const QString& csvPath) {
-    const auto refusal = SaveResults(csvPath, results_, comparisons_->Picture(), times_->Picture());
+    const auto refusal = SaveResults(csvPath, results_, *comparisons_, *times_);
     if (refusal) {
         QMessageBox box(QMessageBox::Critical, kTitle, *refusal, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
@@ -180,13 +259,15 @@ void SeriesWindow::ShowReports() {
     status_->setText(RunningText(latest_, Seconds(clock_)));
 }
 
-void SeriesWindow::ShowEnd(const SeriesTable& table, bool stopped) {
+void SeriesWindow::ShowEnd(const SeriesTable& table) {
     refresh_->stop();
     results_ = table;
     ShowReports();
-    const auto done = static_cast<std::int32_t>(table.rows.size());
-    status_->setText(stopped ? StoppedText(done, stepCount_) : FinishedText(done, Seconds(clock_)));
-    if (!stopped) progress_->setValue(kProgressSteps);
+    table_->ShowFirstRow();
+    status_->setText(table.stopped ? StoppedText(table)
+                                   : FinishedText(table, askedSteps_, Seconds(clock_)));
+    timing_->setText(TimingText(table));
+    if (!table.stopped) progress_->setValue(kProgressSteps);
     SetRunning(false);
     save_->setEnabled(!table.rows.empty());
     measure_->setFocus(Qt::OtherFocusReason);
@@ -198,7 +279,9 @@ void SeriesWindow::SetRunning(bool running) {
     measure_->setEnabled(!running);
     save_->setEnabled(!running && !results_.rows.empty());
     cancel_->setEnabled(running);
-    if (running) cancel_->setFocus(Qt::OtherFocusReason);
+    // Not on "Abbrechen", where a second Return would end the series at
+    // once: that is for Escape and the access key.
+    if (running) table_->setFocus(Qt::OtherFocusReason);
 }
 
 void SeriesWindow::closeEvent(QCloseEvent* event) {
@@ -207,11 +290,22 @@ void SeriesWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SeriesWindow::keyPressEvent(QKeyEvent* event) {
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (button && enter && event->modifiers() == Qt::NoModifier) {
-        button->click();
+    if (plain && event->key() == Qt::Key_Escape && worker_->IsRunning()) {
+        Cancel();
         return;
+    }
+    if (plain && enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
+        if (qobject_cast<QAbstractSpinBox*>(focusWidget()) && measure_->isEnabled()) {
+            Measure();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

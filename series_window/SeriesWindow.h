@@ -6,6 +6,7 @@
 #include "series.h"
 
 class ComparisonChart;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -31,6 +32,10 @@ public:
     // Writes the CSV file and the two pictures; on failure shows why and
     // keeps everything. True when all three were written.
     bool SaveTo(const QString& csvPath);
+    // Saves under the name chosen in the file dialog, ".csv" added when it
+    // has no ending, after asking whether to replace those of the files
+    // beside it that exist already. True when all were written.
+    bool SaveChosen(const QString& chosen);
 
     SettingsPanel* Settings() const { return settings_; }
     ResultsTable* Table() const { return table_; }
@@ -44,7 +49,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Return and Enter click the focused button, as Space does.
+    // Return and Enter click the focused button, as Space does, and in a
+    // number box start the series; Escape stops a running series.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -53,12 +59,15 @@ private:
     void Measure();
     void Cancel();
     void Save();
+    bool ReplaceConfirmed(const QStringList& existing);
+    void StepFontSize(int steps);
+    void ScaleFonts(int index);
     // Keep what the worker reports, for the next showing.
     void KeepProgress(const SeriesProgress& progress);
     void KeepStep(const SeriesRow& row, const SeriesProgress& progress);
     // Shows the steps kept since the last showing and the latest progress.
     void ShowReports();
-    void ShowEnd(const SeriesTable& table, bool stopped);
+    void ShowEnd(const SeriesTable& table);
     void SetRunning(bool running);
 
     SettingsPanel* settings_;
@@ -67,6 +76,9 @@ private:
     QPushButton* save_;
     QProgressBar* progress_;
     QLabel* status_;
+    QLabel* timing_;
+    // "Schriftgröße": the charts' and the table's fonts, markers and lines.
+    QComboBox* fontSize_;
     ResultsTable* table_;
     ComparisonChart* comparisons_;
     TimeChart* times_;
@@ -75,6 +87,8 @@ private:
     SeriesTable results_;
     std::size_t shownRows_ = 0;
     SeriesProgress latest_;
-    std::int32_t stepCount_ = 0;
+    std::int32_t askedSteps_ = 0;
     QElapsedTimer clock_;
+    // Where the file dialog opens: the folder last saved to in this run.
+    QString lastFolder_;
 };

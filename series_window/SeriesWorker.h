@@ -27,10 +27,10 @@ signals:
     void progressed(SeriesProgress progress);
     void stepMeasured(SeriesRow row, SeriesProgress progress);
     // The series ended, complete or stopped; the table holds its complete steps.
-    void finished(SeriesTable table, bool stopped);
+    void finished(SeriesTable table);
 
 private:
-    void Finish(SeriesTable table, bool stopped);
+    void Finish(SeriesTable table);
 
     std::jthread thread_;
     bool running_ = false;

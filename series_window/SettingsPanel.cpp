@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 #include "Utf8Text.h"
@@ -15,6 +16,18 @@ namespace {
 constexpr std::array<FillKind, 4> kFills = {FillKind::Random, FillKind::Ascending,
                                             FillKind::Descending, FillKind::SameValue};
 constexpr std::array<Spacing, 2> kSpacings = {Spacing::Even, Spacing::Logarithmic};
+
+// A combo box's entries are the table's choices in its order, both ways.
+template <class Choice, std::size_t kCount>
+Choice ChoiceAt(const std::array<Choice, kCount>& choices, const QComboBox* box) {
+    return choices[static_cast<std::size_t>(box->currentIndex())];
+}
+
+template <class Choice, std::size_t kCount>
+void ShowChoice(const std::array<Choice, kCount>& choices, QComboBox* box, Choice choice) {
+    box->setCurrentIndex(
+        static_cast<int>(std::find(choices.begin(), choices.end(), choice) - choices.begin()));
+}
 
 // The case boxes' captions with their access keys.
 constexpr std::array<const char*, kCaseCount> kCaseCaptions = {"&bester Fall", "m&ittlerer Fall",
@@ -58,8 +71,10 @@ SettingsPanel::SettingsPanel(QWidget* parent)
         cases_[c]->setObjectName(QLatin1String(kCaseNames[c]));
         caseColumn->addWidget(cases_[c]);
     }
-    auto* caseLabel = new QLabel(QStringLiteral("Fälle:"));
-    form->addRow(caseLabel, caseColumn);
+    // The cases below their label, across the column, so that the longest
+    // caption has room.
+    form->addRow(new QLabel(QStringLiteral("Fälle:")));
+    form->addRow(caseColumn);
     setLayout(form);
 
     connect(fill_, &QComboBox::currentIndexChanged, this, &SettingsPanel::FollowFill);
@@ -79,12 +94,12 @@ QSpinBox* SettingsPanel::AddNumber(QFormLayout* form, const char* name, const QS
 
 SeriesSettings SettingsPanel::Settings() const {
     SeriesSettings settings;
-    settings.fill = kFills[static_cast<std::size_t>(fill_->currentIndex())];
+    settings.fill = ChoiceAt(kFills, fill_);
     settings.sameValue = sameValue_->value();
     settings.smallest = smallest_->value();
     settings.largest = largest_->value();
     settings.steps = steps_->value();
-    settings.spacing = kSpacings[static_cast<std::size_t>(spacing_->currentIndex())];
+    settings.spacing = ChoiceAt(kSpacings, spacing_);
     settings.repetitions = repetitions_->value();
     for (std::size_t c = 0; c < kCaseCount; ++c) settings.cases[c] = cases_[c]->isChecked();
     settings.seed = seed_;
@@ -92,12 +107,12 @@ SeriesSettings SettingsPanel::Settings() const {
 }
 
 void SettingsPanel::SetSettings(const SeriesSettings& settings) {
-    fill_->setCurrentIndex(static_cast<int>(settings.fill));
+    ShowChoice(kFills, fill_, settings.fill);
     sameValue_->setValue(settings.sameValue);
     smallest_->setValue(settings.smallest);
     largest_->setValue(settings.largest);
     steps_->setValue(settings.steps);
-    spacing_->setCurrentIndex(static_cast<int>(settings.spacing));
+    ShowChoice(kSpacings, spacing_, settings.spacing);
     repetitions_->setValue(settings.repetitions);
     for (std::size_t c = 0; c < kCaseCount; ++c) cases_[c]->setChecked(settings.cases[c]);
     seed_ = settings.seed;
@@ -106,6 +121,5 @@ void SettingsPanel::SetSettings(const SeriesSettings& settings) {
 
 // The fill value counts only for "Gleiche Elemente".
 void SettingsPanel::FollowFill() {
-    sameValue_->setEnabled(kFills[static_cast<std::size_t>(fill_->currentIndex())] ==
-                           FillKind::SameValue);
+    sameValue_->setEnabled(ChoiceAt(kFills, fill_) == FillKind::SameValue);
 }

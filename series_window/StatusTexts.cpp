@@ -10,11 +10,16 @@ QString Number(std::int32_t n) { return Utf8Text(DecimalText(n)); }
 
 QString Seconds(double seconds) { return Utf8Text(GermanNumber(seconds, 1)) + " s"; }
 
+QString Steps(std::int32_t n) {
+    return Number(n) + (n == 1 ? QStringLiteral(" Schritt") : QStringLiteral(" Schritte"));
+}
+
 }  // namespace
 
 QString ReadyText() { return QStringLiteral("Bereit: Einstellungen wählen und „Messen“ drücken."); }
 
 QString RunningText(const SeriesProgress& progress, double elapsedSeconds) {
+    if (progress.stepCount == 0) return QStringLiteral("Die Messung beginnt …");
     QString text = QStringLiteral("Schritt ") + Number(progress.stepsDone) +
                    QStringLiteral(" von ") + Number(progress.stepCount) +
                    QStringLiteral(" gemessen");
@@ -26,17 +31,37 @@ QString RunningText(const SeriesProgress& progress, double elapsedSeconds) {
     return text;
 }
 
-QString FinishedText(std::int32_t steps, double elapsedSeconds) {
-    return QStringLiteral("Fertig: ") + Number(steps) + QStringLiteral(" Schritte in ") +
-           Seconds(elapsedSeconds) + QStringLiteral(" gemessen.");
+QString FinishedText(const SeriesTable& table, std::int32_t askedSteps, double elapsedSeconds) {
+    const auto done = static_cast<std::int32_t>(table.rows.size());
+    QString text = QStringLiteral("Fertig: ") + Steps(done) + QStringLiteral(" in ") +
+                   Seconds(elapsedSeconds) + QStringLiteral(" gemessen.");
+    if (done < askedSteps) {
+        text += QStringLiteral(" Verlangt waren ") + Number(askedSteps) +
+                QStringLiteral(
+                    "; Schritte, die gerundet dieselbe Dimension haben, werden nur "
+                    "einmal gemessen.");
+    }
+    return text;
 }
 
-QString StoppedText(std::int32_t stepsDone, std::int32_t stepCount) {
-    return QStringLiteral("Abgebrochen: ") + Number(stepsDone) + QStringLiteral(" von ") +
-           Number(stepCount) + QStringLiteral(" Schritten gemessen.");
+QString StoppedText(const SeriesTable& table) {
+    return QStringLiteral("Abgebrochen: ") + Number(static_cast<std::int32_t>(table.rows.size())) +
+           QStringLiteral(" von ") + Number(table.stepCount) +
+           (table.stepCount == 1 ? QStringLiteral(" Schritt") : QStringLiteral(" Schritten")) +
+           QStringLiteral(" gemessen.");
 }
 
 QString SavedText(const QString& csvPath) {
     return QStringLiteral("Gespeichert: ") + QDir::toNativeSeparators(csvPath) +
-           QStringLiteral(" und die beiden Diagramme daneben.");
+           QStringLiteral(", daneben die Arbeitsmappe (.xlsx) und die Diagramme als PNG und SVG.");
+}
+
+QString TimingText(const SeriesTable& table) {
+    const double overhead = static_cast<double>(table.clockOverheadNanoseconds) / 1000;
+    QString text = QStringLiteral("Messaufwand je Messung: ") +
+                   Utf8Text(GermanNumber(overhead, 3)) + QStringLiteral(" µs, abgezogen.");
+    const std::optional<double> slope = NanosecondsPerComparison(table);
+    text += QStringLiteral("\nns je Vergleich (Steigung des schlechtesten Falls): ");
+    text += slope ? Utf8Text(GermanNumber(*slope, 3)) : QStringLiteral("–");
+    return text;
 }

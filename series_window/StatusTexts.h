@@ -7,6 +7,13 @@
 // The German lines under the progress bar.
 QString ReadyText();
 QString RunningText(const SeriesProgress& progress, double elapsedSeconds);
-QString FinishedText(std::int32_t steps, double elapsedSeconds);
-QString StoppedText(std::int32_t stepsDone, std::int32_t stepCount);
+// The end of a series; askedSteps is the number of steps the settings asked
+// for, which steps of equal rounded dimension make more than the table has.
+QString FinishedText(const SeriesTable& table, std::int32_t askedSteps, double elapsedSeconds);
+QString StoppedText(const SeriesTable& table);
 QString SavedText(const QString& csvPath);
+
+// What the times of a finished series rest on: the clock's own cost that
+// every time has subtracted, and the time per comparison fitted to the
+// worst case.
+QString TimingText(const SeriesTable& table);

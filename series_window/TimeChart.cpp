@@ -2,26 +2,23 @@
 
 #include <QXYSeries>
 
-#include "CaseColours.h"
-#include "Utf8Text.h"
-
 TimeChart::TimeChart(QWidget* parent)
     : SeriesChartView(QStringLiteral("Laufzeit je Suche (Median)"), parent) {
-    Reset(Spacing::Logarithmic, {true, true, true});
+    Reset(SeriesSettings());
 }
 
-void TimeChart::Reset(Spacing spacing, const std::array<bool, kCaseCount>& cases) {
-    SeriesChartView::Reset(spacing == Spacing::Logarithmic, QStringLiteral("Laufzeit in µs"),
-                           QStringLiteral("%.1f"));
+std::unique_ptr<SeriesChartView> TimeChart::Blank() const { return std::make_unique<TimeChart>(); }
+
+void TimeChart::MakeLines(const SeriesSettings& settings) {
+    SetValueAxis(QStringLiteral("Laufzeit in µs"), QStringLiteral("%.1f"));
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
         measured_[i] = nullptr;
-        if (!cases[i]) continue;
-        measured_[i] = AddMeasured(Utf8Text(CaseName(c)), CaseColour(c));
+        if (settings.cases[i]) measured_[i] = AddMeasured(c);
     }
 }
 
-void TimeChart::AddRows(std::span<const SeriesRow> rows) {
+void TimeChart::DrawRows(std::span<const SeriesRow> rows) {
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
         if (!measured_[i]) continue;
@@ -30,5 +27,4 @@ void TimeChart::AddRows(std::span<const SeriesRow> rows) {
             points.append({static_cast<double>(row.dimension), row.cases[i].medianMicroseconds});
         AddPoints(measured_[i], std::move(points));
     }
-    ShowAllPoints();
 }

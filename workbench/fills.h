@@ -84,3 +84,25 @@ template <ValueListing Listing>
 void DescendingFill(Listing& listing) {
     fill_detail::MonotoneFill(listing, -1);
 }
+
+// The fills by kind, for those that choose one: a series, the fills' tests.
+enum class FillKind { Random, Ascending, Descending, SameValue };
+
+// Fills by kind; sameValue is the value of FillKind::SameValue.
+template <ValueListing Listing>
+void FillOfKind(FillKind kind, Listing& listing, std::int32_t sameValue) {
+    switch (kind) {
+        case FillKind::Random:
+            RandomFill(listing);
+            break;
+        case FillKind::Ascending:
+            AscendingFill(listing);
+            break;
+        case FillKind::Descending:
+            DescendingFill(listing);
+            break;
+        case FillKind::SameValue:
+            SameValueFill(listing, sameValue);
+            break;
+    }
+}

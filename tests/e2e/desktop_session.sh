@@ -338,6 +338,20 @@ window_geometry() {
     FRAME_H=$((frame_top + CLIENT_H + frame_bottom))
 }
 
+# Says, for each edge of the screen that the framed window (as
+# window_geometry last found it) crosses, which one, prefixed by the label;
+# fails when the window is not wholly on the screen.
+frame_on_screen() {
+    local label="$1" crossed=0
+    [ "$FRAME_X" -ge 0 ] && [ "$FRAME_Y" -ge 0 ] ||
+        { echo "FAIL: $label: the window starts above or left of the screen" >&2; crossed=1; }
+    [ $((FRAME_X + FRAME_W)) -le "$SCREEN_WIDTH" ] ||
+        { echo "FAIL: $label: the window reaches past the right edge" >&2; crossed=1; }
+    [ $((FRAME_Y + FRAME_H)) -le "$SCREEN_HEIGHT" ] ||
+        { echo "FAIL: $label: the window reaches below the screen" >&2; crossed=1; }
+    return "$crossed"
+}
+
 # Saves the framed window, as window_geometry last found it, as a picture.
 save_window_screenshot() {
     import -window root -crop "${FRAME_W}x${FRAME_H}+${FRAME_X}+${FRAME_Y}" +repage "$1"

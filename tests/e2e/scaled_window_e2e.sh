@@ -39,12 +39,7 @@ check_window() {
     # The client is sized in unscaled pixels, so the frame may round off by one or two.
     scaled "$FRAME_W" 925 "$factor" 2 && scaled "$FRAME_H" 606 "$factor" 2 ||
         fail "$mode: the framed window is ${FRAME_W}x${FRAME_H}, not $factor x 925x606"
-    [ "$FRAME_X" -ge 0 ] && [ "$FRAME_Y" -ge 0 ] ||
-        fail "$mode: the window starts above or left of the screen"
-    [ $((FRAME_X + FRAME_W)) -le "$SCREEN_WIDTH" ] ||
-        fail "$mode: the window reaches past the right edge"
-    [ $((FRAME_Y + FRAME_H)) -le "$SCREEN_HEIGHT" ] ||
-        fail "$mode: the window reaches below the screen"
+    frame_on_screen "$mode" || failures=$((failures + 1))
     # Qt places the frame in unscaled pixels, so its edges may round off by one or two.
     scaled "$FRAME_X" "$(expected_start 581 "$factor" "$FRAME_W" "$SCREEN_WIDTH")" 1 2 ||
         fail "$mode: the window stands at x $FRAME_X, not at its scaled place"

@@ -3,9 +3,10 @@
 accessibility tree, as assistive technology would: waits for the status line
 to report the end, reads every cell of the table "Messwerte", and checks the
 counts against the CSV that the program wrote without a window for the same
-settings and start value: the same steps, the same comparison counts, the
-worst case N and the best case 1 at every step, the times as positive
-numbers with a decimal comma.
+settings and start value: the same steps, the same mean comparisons and
+exact averages, the worst case N and the best case 1 at every step, the
+times (less the clock's own cost) as numbers with a decimal comma, the worst
+case's positive at the largest step.
 
 Run by series_e2e.sh, which provides the buses, the desktop and the program;
 the shared helpers come from accessibility_e2e.py."""
@@ -30,7 +31,10 @@ from accessibility_e2e import (  # noqa: E402
 WINDOW_TITLE = "Messreihe: Suchen auf Vorhandensein"
 FINISHED = re.compile(r"^Fertig: (\d+) Schritte in \d+,\d s gemessen\.$")
 GERMAN_NUMBER = re.compile(r"^\d+,\d+$")
-COUNT_COLUMNS = 10
+# The window shows the overview: the dimension, each case's mean, the exact
+# average and the three times; these are the CSV's columns at those places.
+SHOWN_CSV_COLUMNS = [0, 2, 5, 7, 9, 11, 12, 13]
+COUNT_COLUMNS = 5
 
 
 def finished_status(frame):
@@ -90,19 +94,21 @@ def main():
     table = find_one(frame, pyatspi.ROLE_TABLE, "Messwerte")
     rows = table_cells(table)
     check(len(rows) == len(expected), f"the table shows {len(rows)} rows, not {len(expected)}")
-    for shown, wanted in zip(rows, expected):
+    for shown, full in zip(rows, expected):
+        wanted = [full[i] for i in SHOWN_CSV_COLUMNS]
         check(len(shown) == len(wanted), f"a row shows {len(shown)} cells, not {len(wanted)}")
         check(
             shown[:COUNT_COLUMNS] == wanted[:COUNT_COLUMNS],
             f"the counts read {shown[:COUNT_COLUMNS]}, the CSV gives {wanted[:COUNT_COLUMNS]}",
         )
         n = shown[0]
-        check(shown[1:4] == ["1", "1,00", "1"], f"the best case at {n} reads {shown[1:4]}")
-        check(shown[7:10] == [n, f"{n},00", n], f"the worst case at {n} reads {shown[7:10]}")
+        check(shown[1] == "1,00", f"the best case at {n} reads {shown[1]}")
+        check(shown[4] == f"{n},00", f"the worst case at {n} reads {shown[4]}")
         for time in shown[COUNT_COLUMNS:]:
             check(GERMAN_NUMBER.match(time), f"a time at {n} reads {time!r}")
-            check(float(time.replace(",", ".")) > 0, f"a time at {n} is {time}")
         ok(f"dimension {n}: {' | '.join(shown)}")
+    largest = rows[-1][-1]
+    check(float(largest.replace(",", ".")) > 0, f"the worst case's time at the end is {largest}")
 
 
 if __name__ == "__main__":

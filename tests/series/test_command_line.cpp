@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ends_crossed",
                     {"--von=500", "--bis=100"},
                     "Messreihe: Die kleinste Dimension (500) ist größer als die größte (100)."},
-        RefusalCase{"one_step",
-                    {"--schritte=1"},
-                    "Messreihe: Die Anzahl der Schritte muss zwischen 2 und 200 liegen, nicht 1."},
+        RefusalCase{"no_step",
+                    {"--schritte=0"},
+                    "Messreihe: Die Anzahl der Schritte muss zwischen 1 und 200 liegen, nicht 0."},
         RefusalCase{"no_repetition",
                     {"--wiederholungen=0"},
                     "Messreihe: Die Anzahl der Wiederholungen muss zwischen 1 und 1000 liegen, "
@@ -136,5 +138,49 @@ TEST(CommandLineHelp, NamesEveryOptionInGerman) {
         EXPECT_NE(help.find(option), std::string_view::npos) << option;
     }
 }
+
+}  // namespace
+
+namespace {
+
+struct HelpRangeCase {
+    std::string option;
+    std::int32_t SeriesSettings::*field;
+};
+
+void PrintTo(const HelpRangeCase& c, std::ostream* out) { *out << c.option; }
+
+class HelpRanges : public testing::TestWithParam<HelpRangeCase> {};
+
+// What the help says of a number option holds: its ends are accepted, one
+// beyond either is refused, and its default is what no option gives.
+TEST_P(HelpRanges, AreWhatTheCommandLineAccepts) {
+    const HelpRangeCase& c = GetParam();
+    const std::string help(HelpText());
+    const std::regex line("  " + c.option +
+                          "=\\S+ +[^\\n,]+, (-?\\d+) bis (-?\\d+) \\(Vorgabe: (-?\\d+)\\)\\n");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(help, match, line)) << c.option << " has no range in the help";
+    const std::int32_t low = std::stoi(match[1]);
+    const std::int32_t high = std::stoi(match[2]);
+    const std::int32_t preset = std::stoi(match[3]);
+    const auto with = [&c](std::int32_t value) {
+        const std::string argument = c.option + "=" + std::to_string(value);
+        return Parse({"--csv", argument});
+    };
+    EXPECT_EQ(with(low).mode, LaunchMode::Csv) << low;
+    EXPECT_EQ(with(high).mode, LaunchMode::Csv) << high;
+    EXPECT_EQ(with(low - 1).mode, LaunchMode::Refused) << low - 1;
+    EXPECT_EQ(with(high + 1).mode, LaunchMode::Refused) << high + 1;
+    EXPECT_EQ(Parse({"--csv"}).settings.*c.field, preset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, HelpRanges,
+                         testing::Values(HelpRangeCase{"--von", &SeriesSettings::smallest},
+                                         HelpRangeCase{"--bis", &SeriesSettings::largest},
+                                         HelpRangeCase{"--schritte", &SeriesSettings::steps},
+                                         HelpRangeCase{"--wiederholungen",
+                                                       &SeriesSettings::repetitions}),
+                         [](const auto& info) { return info.param.option.substr(2); });
 
 }  // namespace

@@ -109,6 +109,22 @@ TEST_P(SeriesCounts, AverageCaseMeanIsTheMeanFirstOccurrenceOfTheSearchedValues)
     }
 }
 
+// The exact average of each step is the mean over every position p of
+// 0..N-1 of the comparisons that finding its value takes, worked out by hand.
+TEST_P(SeriesCounts, ExactAverageIsTheMeanOverAllPositionsOfTheArrayAsFilled) {
+    Run(ShortSeries(GetParam()));
+    ASSERT_EQ(observer_.steps.size(), 6u);
+    for (const auto& step : observer_.steps) {
+        const std::int32_t n = step.row.dimension;
+        if (n > 2000) continue;  // the hand count is quadratic
+        std::int64_t sum = 0;
+        for (std::int32_t p = 0; p < n; ++p)
+            sum += FirstOccurrenceCount(step.values, n, step.values[static_cast<std::size_t>(p)]);
+        EXPECT_DOUBLE_EQ(step.row.exactAverageComparisons, static_cast<double>(sum) / n)
+            << "at dimension " << n;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fills, SeriesCounts,
                          testing::Values(FillCase{"random", FillKind::Random, 0},
                                          FillCase{"ascending", FillKind::Ascending, 0},
@@ -118,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Fills, SeriesCounts,
                                          FillCase{"same_smallest", FillKind::SameValue, kMin}),
                          [](const auto& info) { return info.param.name; });
 
-class SeriesRun : public WorkbenchFixture {};
+class SeriesRun : public WorkbenchFixture {
+protected:
+    RecordingObserver observer_;
+};
 
 // Positions drawn uniformly from 0..N-1 over an ascending fill at N = 999,999,
 // where a value's first occurrence lies at most a few positions before the
@@ -139,6 +158,39 @@ TEST_F(SeriesRun, AverageCaseDrawsPositionsOverTheWholeArray) {
     EXPECT_NEAR(average.meanComparisons, 500'000, 40'000);
     EXPECT_LT(average.fewestComparisons, 20'000);
     EXPECT_GT(average.mostComparisons, 980'000);
+}
+
+// Rising values at a small N, the last one above all before it: over many repetitions the average
+// case draws every position, the last one included, so its counts reach N.
+TEST_F(SeriesRun, AverageCaseDrawsFromAllPositionsUpToTheLast) {
+    SeriesSettings settings;
+    settings.fill = FillKind::Ascending;
+    settings.smallest = 10;
+    settings.largest = 10;
+    settings.repetitions = 1000;
+    settings.cases = {false, true, false};
+    settings.seed = 8;
+    const SeriesTable table = RunSeries(settings, observer_, std::stop_token());
+    ASSERT_EQ(table.rows.size(), 1u);
+    const CaseFigures& average = table.rows[0].cases[CaseIndex(SearchCase::Average)];
+    EXPECT_EQ(average.fewestComparisons, 1);
+    EXPECT_EQ(average.mostComparisons, 10);
+}
+
+// Smallest and largest equal: one step at that dimension.
+TEST_F(SeriesRun, SmallestEqualToLargestIsOneStep) {
+    for (const std::int32_t steps : {1, 2, 25}) {
+        SeriesSettings settings;
+        settings.smallest = 500;
+        settings.largest = 500;
+        settings.steps = steps;
+        settings.repetitions = 2;
+        settings.seed = 3;
+        EXPECT_EQ(SettingsProblem(settings), std::nullopt) << steps << " steps";
+        const SeriesTable table = RunSeries(settings, observer_, std::stop_token());
+        ASSERT_EQ(table.rows.size(), 1u) << steps << " steps";
+        EXPECT_EQ(table.rows[0].dimension, 500);
+    }
 }
 
 TEST_F(SeriesRun, MeasuresOnlyTheChosenCasesAndEachRepetitionOnce) {

@@ -43,13 +43,13 @@ SeriesTable TableOfTwoRows() {
     SeriesRow first;
     first.dimension = 10;
     first.cases = {{{1, 1.0, 1, 0.125}, {2, 5.25, 9, 0.25}, {10, 10.0, 10, 0.5}}};
-    first.nanosecondsPerComparison = 12.3456;
+    first.exactAverageComparisons = 5.5;
     SeriesRow second;
     second.dimension = 999'999;
     second.cases = {{{1, 1.0, 1, 0.0625},
                      {17, 499'123.456, 999'000, 61.875},
                      {999'999, 999'999.0, 999'999, 123.5}}};
-    second.nanosecondsPerComparison = 0.1234;
+    second.exactAverageComparisons = 424'242.125;
     table.rows = {first, second};
     return table;
 }
@@ -63,16 +63,15 @@ TEST(SeriesCsv, HasAHeaderRowAndOneLinePerStepSeparatedBySemicolons) {
         "Vergleiche bester Fall (Minimum);Vergleiche bester Fall (Mittelwert);"
         "Vergleiche bester Fall (Maximum);"
         "Vergleiche mittlerer Fall (Minimum);Vergleiche mittlerer Fall (Mittelwert);"
-        "Vergleiche mittlerer Fall (Maximum);"
+        "Vergleiche mittlerer Fall (Maximum);Vergleiche mittlerer Fall (exakt);"
         "Vergleiche schlechtester Fall (Minimum);Vergleiche schlechtester Fall (Mittelwert);"
         "Vergleiche schlechtester Fall (Maximum);"
         "Laufzeit bester Fall in \xC2\xB5s (Median);Laufzeit mittlerer Fall in \xC2\xB5s (Median);"
-        "Laufzeit schlechtester Fall in \xC2\xB5s (Median);"
-        "ns je Vergleich");
-    EXPECT_EQ(lines[1], "10;1;1,00;1;2;5,25;9;10;10,00;10;0,125;0,250;0,500;12,346");
+        "Laufzeit schlechtester Fall in \xC2\xB5s (Median)");
+    EXPECT_EQ(lines[1], "10;1;1,00;1;2;5,25;9;5,50;10;10,00;10;0,125;0,250;0,500");
     EXPECT_EQ(lines[2],
-              "999999;1;1,00;1;17;499123,46;999000;999999;999999,00;999999;0,062;61,875;123,500;"
-              "0,123");
+              "999999;1;1,00;1;17;499123,46;999000;424242,12;999999;999999,00;999999;0,062;"
+              "61,875;123,500");
 }
 
 TEST(SeriesCsv, LeavesOutTheColumnsOfCasesNotMeasured) {
@@ -83,8 +82,8 @@ TEST(SeriesCsv, LeavesOutTheColumnsOfCasesNotMeasured) {
     EXPECT_EQ(lines[0],
               "Dimension;Vergleiche mittlerer Fall (Minimum);"
               "Vergleiche mittlerer Fall (Mittelwert);Vergleiche mittlerer Fall (Maximum);"
-              "Laufzeit mittlerer Fall in \xC2\xB5s (Median);ns je Vergleich");
-    EXPECT_EQ(lines[1], "10;2;5,25;9;0,250;12,346");
+              "Vergleiche mittlerer Fall (exakt);Laufzeit mittlerer Fall in \xC2\xB5s (Median)");
+    EXPECT_EQ(lines[1], "10;2;5,25;9;5,50;0,250");
 }
 
 TEST(SeriesCsv, AnEmptyTableIsItsHeaderRow) {
@@ -113,13 +112,15 @@ TEST_F(SeriesCsvOfARun, ParsesBackToTheMeasuredFigures) {
         const std::vector<std::string> fields = Split(lines[i + 1], ';');
         ASSERT_EQ(fields.size(), 14u) << lines[i + 1];
         EXPECT_EQ(GermanValue(fields[0]), row.dimension);
+        // The exact average follows the average case's three columns.
         for (std::size_t c = 0; c < kCaseCount; ++c) {
-            EXPECT_EQ(GermanValue(fields[1 + 3 * c]), row.cases[c].fewestComparisons);
-            EXPECT_NEAR(GermanValue(fields[2 + 3 * c]), row.cases[c].meanComparisons, 0.005);
-            EXPECT_EQ(GermanValue(fields[3 + 3 * c]), row.cases[c].mostComparisons);
-            EXPECT_NEAR(GermanValue(fields[10 + c]), row.cases[c].medianMicroseconds, 0.0005);
+            const std::size_t first = 1 + 3 * c + (c > 1 ? 1 : 0);
+            EXPECT_EQ(GermanValue(fields[first]), row.cases[c].fewestComparisons);
+            EXPECT_NEAR(GermanValue(fields[first + 1]), row.cases[c].meanComparisons, 0.005);
+            EXPECT_EQ(GermanValue(fields[first + 2]), row.cases[c].mostComparisons);
+            EXPECT_NEAR(GermanValue(fields[11 + c]), row.cases[c].medianMicroseconds, 0.0005);
         }
-        EXPECT_NEAR(GermanValue(fields[13]), row.nanosecondsPerComparison, 0.0005);
+        EXPECT_NEAR(GermanValue(fields[7]), row.exactAverageComparisons, 0.005);
         EXPECT_NE(fields[2 + 3].find(','), std::string::npos) << "the mean has no decimal comma";
     }
 }
@@ -137,7 +138,7 @@ TEST_F(SeriesCsvOfARun, HeadlessModeWritesTheCsvOfTheSeries) {
     EXPECT_EQ(WriteSeriesCsv(settings, out, errors), 0);
     const std::vector<std::string> lines = Split(out.str(), '\n');
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(Split(lines[0], ';').size(), 10u);
+    EXPECT_EQ(Split(lines[0], ';').size(), 9u);
     EXPECT_EQ(lines[1].substr(0, 10), "100;1;1,00");
     EXPECT_EQ(lines[3].substr(0, 4), "400;");
     EXPECT_EQ(errors.str(), "");

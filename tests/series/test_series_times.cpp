@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "clock_overhead.h"
+#include "comparison_slope.h"
 #include "quiet_observer.h"
 #include "recording_observer.h"
 #include "scripted_scan_clock.h"
@@ -27,59 +31,45 @@ SeriesSettings WorstCaseAtThousand(std::int32_t repetitions) {
 
 struct TimeCase {
     std::string name;
+    std::int64_t overhead;
     std::vector<std::int64_t> durations;
     double medianMicroseconds;
-    double nanosecondsPerComparison;
 };
 
 void PrintTo(const TimeCase& c, std::ostream* out) { *out << c.name; }
 
 class SeriesTimes : public WorkbenchFixture, public testing::WithParamInterface<TimeCase> {};
 
-TEST_P(SeriesTimes, TakesTheMedianOfTheScansAndTheTimePerComparison) {
+TEST_P(SeriesTimes, TakesTheMedianOfTheScansLessTheClocksOwnCost) {
     const TimeCase& c = GetParam();
-    const ScriptedScanClock clock(c.durations);
+    const ScriptedScanClock clock(c.durations, c.overhead);
     QuietObserver observer;
     const SeriesTable table =
         RunSeries(WorstCaseAtThousand(static_cast<std::int32_t>(c.durations.size())), observer,
                   std::stop_token(), clock);
     ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_EQ(table.clockOverheadNanoseconds, c.overhead);
     EXPECT_DOUBLE_EQ(table.rows[0].cases[CaseIndex(SearchCase::Worst)].medianMicroseconds,
                      c.medianMicroseconds);
-    EXPECT_DOUBLE_EQ(table.rows[0].nanosecondsPerComparison, c.nanosecondsPerComparison);
 }
 
-INSTANTIATE_TEST_SUITE_P(Durations, SeriesTimes,
-                         testing::Values(TimeCase{"one_scan", {2500}, 2.5, 2.5},
-                                         TimeCase{
-                                             "odd_count", {5000, 1000, 3000, 2000, 4000}, 3.0, 3.0},
-                                         TimeCase{"even_count", {1000, 4000, 2000, 3000}, 2.5, 2.5},
-                                         TimeCase{"outlier", {1000, 1000, 1000, 97'000}, 1.0, 1.0}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Durations, SeriesTimes,
+    testing::Values(TimeCase{"one_scan", 0, {2500}, 2.5},
+                    TimeCase{"odd_count", 0, {5000, 1000, 3000, 2000, 4000}, 3.0},
+                    TimeCase{"even_count", 0, {1000, 4000, 2000, 3000}, 2.5},
+                    TimeCase{"outlier", 0, {1000, 1000, 1000, 97'000}, 1.0},
+                    TimeCase{"overhead_subtracted", 120, {2620, 1120, 3120}, 2.5},
+                    TimeCase{"never_below_zero", 300, {200, 250, 400}, 0.0}),
+    [](const auto& info) { return info.param.name; });
 
 class SeriesScanTimes : public WorkbenchFixture {};
 
-// Over several cases the time per comparison weighs each case by its median
-// and its mean count: the best case's scan of one position adds its time but
-// hardly any comparisons.
-TEST_F(SeriesScanTimes, TimePerComparisonSumsTheCasesMedians) {
-    SeriesSettings settings = WorstCaseAtThousand(3);
-    settings.cases = {true, false, true};
-    // Repetition by repetition: the best case, then the worst.
-    const ScriptedScanClock clock({400, 3000, 500, 2000, 600, 4000});
-    QuietObserver observer;
-    const SeriesTable table = RunSeries(settings, observer, std::stop_token(), clock);
-    ASSERT_EQ(table.rows.size(), 1u);
-    const SeriesRow& row = table.rows[0];
-    EXPECT_DOUBLE_EQ(row.cases[CaseIndex(SearchCase::Best)].medianMicroseconds, 0.5);
-    EXPECT_DOUBLE_EQ(row.cases[CaseIndex(SearchCase::Worst)].medianMicroseconds, 3.0);
-    EXPECT_DOUBLE_EQ(row.nanosecondsPerComparison, (500.0 + 3000.0) / (1 + 1000));
-}
-
 // Each scan is timed on its own: what the series does between scans (the
-// fill, the statistics) falls between the pairs of readings.
+// fill, the statistics) falls between the pairs of readings, and each scan
+// reports its time without the clock's cost.
 TEST_F(SeriesScanTimes, ReportsTheDurationOfEveryScan) {
-    const ScriptedScanClock clock({700, 900, 1100});
+    const ScriptedScanClock clock({750, 950, 1150}, 50);
     RecordingObserver observer;
     RunSeries(WorstCaseAtThousand(3), observer, std::stop_token(), clock);
     ASSERT_EQ(observer.scans.size(), 3u);
@@ -87,6 +77,99 @@ TEST_F(SeriesScanTimes, ReportsTheDurationOfEveryScan) {
     EXPECT_EQ(observer.scans[1].nanoseconds, 900);
     EXPECT_EQ(observer.scans[2].nanoseconds, 1100);
 }
+
+// Scans that cost 0.5 ns per comparison on a clock that adds 110 ns to every
+// reading: the fitted time per comparison is 0.5 at any N, not a ratio that
+// falls as the clock's cost spreads over more comparisons.
+TEST_F(SeriesScanTimes, TimePerComparisonIsTheWorstCasesSlopeWithoutTheClock) {
+    SeriesSettings settings = WorstCaseAtThousand(1);
+    settings.largest = 100'000;
+    settings.steps = 3;
+    const std::int64_t overhead = 110;
+    const ScriptedScanClock clock({overhead + 500, overhead + 5000, overhead + 50'000}, overhead);
+    QuietObserver observer;
+    const SeriesTable table = RunSeries(settings, observer, std::stop_token(), clock);
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(table.rows[0].cases[CaseIndex(SearchCase::Worst)].medianMicroseconds, 0.5);
+    const std::optional<double> slope = NanosecondsPerComparison(table);
+    ASSERT_TRUE(slope.has_value());
+    EXPECT_NEAR(*slope, 0.5, 1e-12);
+}
+
+// The clock's cost is the median of many empty sections: a few slow readings
+// do not move it.
+TEST(ClockOverheadTest, IsTheMedianOfEmptySections) {
+    class Jittery final : public ScanClock {
+    public:
+        std::int64_t Nanoseconds() const override {
+            const std::int64_t step = reads_ % 2 == 1 ? (reads_ % 20 == 1 ? 5000 : 40) : 1;
+            ++reads_;
+            now_ += step;
+            return now_;
+        }
+
+    private:
+        mutable std::int64_t reads_ = 0;
+        mutable std::int64_t now_ = 0;
+    };
+    EXPECT_EQ(ClockOverhead(Jittery()), 40);
+}
+
+SeriesRow WorstRow(std::int32_t n, double microseconds) {
+    SeriesRow row;
+    row.dimension = n;
+    row.cases[CaseIndex(SearchCase::Worst)].medianMicroseconds = microseconds;
+    return row;
+}
+
+struct SlopeCase {
+    std::string name;
+    std::array<bool, kCaseCount> cases;
+    std::vector<SeriesRow> rows;
+    std::optional<double> nanoseconds;
+};
+
+void PrintTo(const SlopeCase& c, std::ostream* out) { *out << c.name; }
+
+class Slopes : public testing::TestWithParam<SlopeCase> {};
+
+TEST_P(Slopes, FitTheWorstCasesTimeOverTheDimension) {
+    const SlopeCase& c = GetParam();
+    const std::optional<double> slope = NanosecondsPerComparison({c.cases, c.rows, 0});
+    ASSERT_EQ(slope.has_value(), c.nanoseconds.has_value());
+    if (slope) {
+        EXPECT_NEAR(*slope, *c.nanoseconds, 1e-9);
+    }
+}
+
+constexpr std::array<bool, kCaseCount> kAll = {true, true, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, Slopes,
+    testing::Values(
+        // 2 ns per comparison plus a constant 3 µs.
+        SlopeCase{
+            "on_a_line", kAll, {WorstRow(1000, 5), WorstRow(2000, 7), WorstRow(4000, 11)}, 2.0},
+        // Steps below 1000 lie off the line and are left out.
+        SlopeCase{"small_steps_left_out",
+                  kAll,
+                  {WorstRow(10, 40), WorstRow(100, 0.1), WorstRow(1000, 1), WorstRow(3000, 2)},
+                  0.5},
+        // Scattered points: the least-squares slope of (1000, 1), (2000, 3),
+        // (3000, 2) is 0.5 ns.
+        SlopeCase{
+            "scattered", kAll, {WorstRow(1000, 1), WorstRow(2000, 3), WorstRow(3000, 2)}, 0.5},
+        // Fewer than two steps from 1000 on: all steps count.
+        SlopeCase{"only_small_steps",
+                  kAll,
+                  {WorstRow(10, 0.02), WorstRow(100, 0.2), WorstRow(1000, 2)},
+                  2.0},
+        SlopeCase{"one_step", kAll, {WorstRow(1000, 1)}, std::nullopt},
+        SlopeCase{"no_worst_case",
+                  {true, true, false},
+                  {WorstRow(1000, 1), WorstRow(2000, 3)},
+                  std::nullopt}),
+    [](const auto& info) { return info.param.name; });
 
 // The operating system's clock: every scan of 999,999 positions takes time.
 TEST_F(SeriesScanTimes, TheSteadyClockTimesRealScans) {

@@ -55,20 +55,40 @@ header=$(head -n 1 "$WORK/out")
 dimensions=$(tail -n +2 "$WORK/out" | cut -d ';' -f 1 | tr '\n' ' ')
 [ "$dimensions" = "10 100 1000 " ] || fail "the steps are '$dimensions', not '10 100 1000 '"
 # The worst case of each step compares all of its positions: "N;N,00;N".
-tail -n +2 "$WORK/out" | while IFS=';' read -r n _ _ _ _ _ _ fewest mean most _; do
+tail -n +2 "$WORK/out" | while IFS=';' read -r n _ _ _ _ _ _ _ fewest mean most _; do
     [ "$fewest;$mean;$most" = "$n;$n,00;$n" ] || echo "worst case at $n: $fewest;$mean;$most"
 done >"$WORK/worst"
 [ -s "$WORK/worst" ] && fail "$(cat "$WORK/worst")"
-# One start value, one series: the counts (fields 1 to 10) agree.
-cut -d ';' -f 1-10 "$WORK/out" >"$WORK/first"
+# One start value, one series: the counts (fields 1 to 11) agree.
+cut -d ';' -f 1-11 "$WORK/out" >"$WORK/first"
 run --csv --von=10 --bis=1000 --schritte=3 --wiederholungen=4 --startwert=7
-cut -d ';' -f 1-10 "$WORK/out" | cmp -s - "$WORK/first" || fail "one start value gave two different series"
+cut -d ';' -f 1-11 "$WORK/out" | cmp -s - "$WORK/first" || fail "one start value gave two different series"
 
 "$PROGRAM" --csv --von=10 --bis=100 --schritte=2 --wiederholungen=1 >/dev/full 2>"$WORK/err"
 code=$?
 [ "$code" -eq 1 ] || fail "a full standard output ends with exit code $code, not 1"
 grep -q "^Messreihe: Die Tabelle konnte nicht auf die Standardausgabe geschrieben werden.$" "$WORK/err" ||
     fail "a full standard output is not reported: $(cat "$WORK/err")"
+
+# A reader that has gone before the table comes: exit code 1, as the help
+# says, and nothing on standard error. The program's standard output opens
+# once the reader has opened the pipe, which it closes at once, while the
+# series still runs.
+mkfifo "$WORK/pipe"
+"$PROGRAM" --csv --von=10 --bis=100000 --schritte=5 --wiederholungen=50 >"$WORK/pipe" 2>"$WORK/err" &
+writer=$!
+exec 4<"$WORK/pipe"
+exec 4<&-
+wait "$writer"
+code=$?
+[ "$code" -eq 1 ] || fail "a closed pipe ends with exit code $code, not 1"
+[ ! -s "$WORK/err" ] || fail "a closed pipe is reported: $(cat "$WORK/err")"
+
+# Smallest = largest: one step at that dimension.
+run --csv --von=500 --bis=500 --schritte=1 --wiederholungen=2 --startwert=3
+[ "$CODE" -eq 0 ] || fail "one step at 500 ends with exit code $CODE: $ERR"
+[ "$(tail -n +2 "$WORK/out" | cut -d ';' -f 1)" = "500" ] ||
+    fail "one step at 500 gives the steps '$(tail -n +2 "$WORK/out" | cut -d ';' -f 1 | tr '\n' ' ')'"
 
 [ "$failures" -eq 0 ] && echo "headless mode: all checks passed"
 [ "$failures" -eq 0 ]

@@ -1,13 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <iostream>
 
+#include "ChartPicture.h"
 #include "ComparisonChart.h"
 #include "ResultFiles.h"
 #include "ResultsTable.h"
+#include "SeriesWorkbook.h"
 #include "TimeChart.h"
 #include "series_window_fixture.h"
 
@@ -37,30 +49,188 @@ protected:
     QTemporaryDir folder_;
 };
 
-TEST_F(SeriesSaving, WritesTheTableAsCsvAndEachChartAsPng) {
+// How far two pictures of the same size differ: the share of the pixels, in
+// both pictures reduced to a quarter of their width and height (which evens
+// out the smoothing of edges), whose red, green or blue differs by more than
+// an eighth of full scale. Most of a chart is white paper, so charts that
+// show different things differ in a few percent of their pixels.
+double Difference(const QImage& a, const QImage& b) {
+    const QSize small = a.size() / 4;
+    const QImage left = a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                       std::abs(qBlue(p) - qBlue(q))});
+            if (most > 255 / 8) ++differing;
+        }
+    }
+    return static_cast<double>(differing) / (left.width() * left.height());
+}
+
+// The window's chart taken out of the window and shown on its own at the
+// saved size, as the test's own picture of it.
+QImage OnItsOwn(SeriesChartView* chart) {
+    chart->setParent(nullptr);
+    chart->setAttribute(Qt::WA_DontShowOnScreen);
+    chart->setMinimumSize(kSavedChartSize);
+    chart->resize(kSavedChartSize);
+    chart->show();
+    QApplication::processEvents();
+    QImage picture = chart->grab().toImage();
+    delete chart;
+    return picture.scaled(kSavedChartSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage Reduced(const QImage& picture) {
+    return picture.scaled(kSavedChartSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage SvgPicture(const QString& path) {
+    QSvgRenderer svg(path);
+    EXPECT_TRUE(svg.isValid()) << path.toStdString();
+    QImage picture(kSavedChartSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    svg.render(&painter);
+    return picture;
+}
+
+// A saved picture and its chart differ only in how the text is smoothed; the
+// two charts, or a chart and its top left quarter, differ in the lines,
+// points and labels.
+constexpr double kNearlyEqual = 0.015;
+constexpr double kDifferent = 0.02;
+
+TEST_F(SeriesSaving, WritesTheTableAsCsvAndEachChartWholeAsPngAndSvg) {
     const QString csv = Path(QStringLiteral("reihe.csv"));
     ASSERT_TRUE(window_->SaveTo(csv));
     EXPECT_EQ(Contents(csv), ExpectedCsv());
-    struct Picture {
-        QString name;
-        SeriesChartView* chart;
-    };
-    for (const Picture& picture :
-         {Picture{QStringLiteral("reihe-vergleiche.png"), window_->Comparisons()},
-          Picture{QStringLiteral("reihe-laufzeit.png"), window_->Times()}}) {
-        const QImage image(Path(picture.name));
-        ASSERT_FALSE(image.isNull()) << picture.name.toStdString();
-        EXPECT_EQ(image.size(), picture.chart->size() * 2) << picture.name.toStdString();
-        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
-    }
-    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), ResultPaths(csv).size());
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Gespeichert: "))) << Status().toStdString();
+
+    const QImage comparisonPng(Path(QStringLiteral("reihe-vergleiche.png")));
+    const QImage timePng(Path(QStringLiteral("reihe-laufzeit.png")));
+    ASSERT_EQ(comparisonPng.size(), kSavedChartSize * kSavedChartDensity);
+    ASSERT_EQ(timePng.size(), kSavedChartSize * kSavedChartDensity);
+    const QImage comparisonSvg = SvgPicture(Path(QStringLiteral("reihe-vergleiche.svg")));
+    const QImage timeSvg = SvgPicture(Path(QStringLiteral("reihe-laufzeit.svg")));
+    const QImage comparisons = OnItsOwn(window_->Comparisons());
+    const QImage times = OnItsOwn(window_->Times());
+
+    struct Saved {
+        const char* name;
+        QImage picture;
+        const QImage& own;
+        const QImage& other;
+    };
+    for (const Saved& saved : {Saved{"comparison png", Reduced(comparisonPng), comparisons, times},
+                               Saved{"time png", Reduced(timePng), times, comparisons},
+                               Saved{"comparison svg", comparisonSvg, comparisons, times},
+                               Saved{"time svg", timeSvg, times, comparisons}}) {
+        const double own = Difference(saved.picture, saved.own);
+        std::cout << saved.name << ": " << own << " from its chart, "
+                  << Difference(saved.picture, saved.other) << " from the other\n";
+        EXPECT_LT(own, kNearlyEqual) << saved.name;
+        EXPECT_GT(Difference(saved.picture, saved.other), kDifferent) << saved.name;
+        const QImage topLeft =
+            saved.own.copy(0, 0, kSavedChartSize.width() / 2, kSavedChartSize.height() / 2);
+        EXPECT_GT(Difference(saved.picture, Reduced(topLeft)), kDifferent) << saved.name;
+    }
 }
 
-TEST_F(SeriesSaving, NamesThePicturesAfterTheCsvFile) {
+TEST_F(SeriesSaving, NamesTheFilesAfterTheCsvFile) {
     EXPECT_EQ(ComparisonPicturePath(QStringLiteral("/a/b.CSV")), "/a/b-vergleiche.png");
     EXPECT_EQ(TimePicturePath(QStringLiteral("/a/b.csv")), "/a/b-laufzeit.png");
     EXPECT_EQ(TimePicturePath(QStringLiteral("/a/messung")), "/a/messung-laufzeit.png");
+    EXPECT_EQ(ResultPaths(QStringLiteral("/a/b.csv")),
+              QStringList({"/a/b.csv", "/a/b.xlsx", "/a/b-vergleiche.png", "/a/b-vergleiche.svg",
+                           "/a/b-laufzeit.png", "/a/b-laufzeit.svg"}));
+}
+
+// The workbook as a spreadsheet reads it, from its XML.
+QJsonObject ReadWorkbook(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral("python3"), {QStringLiteral(READ_WORKBOOK), path});
+    EXPECT_TRUE(reader.waitForFinished(30'000)) << "the workbook reader did not end";
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}
+
+TEST_F(SeriesSaving, WritesAWorkbookWithTheTablesNumbersAndScatterCharts) {
+    const QString csv = Path(QStringLiteral("reihe.csv"));
+    ASSERT_TRUE(window_->SaveTo(csv));
+    const QJsonObject book = ReadWorkbook(Path(QStringLiteral("reihe.xlsx")));
+    const SeriesTable& table = window_->Results();
+    const std::vector<SeriesColumn> columns = SeriesColumns(table.cases);
+    const QJsonArray rows = book[QStringLiteral("rows")].toArray();
+    ASSERT_GE(rows.size(), static_cast<qsizetype>(table.rows.size() + 1));
+    const QJsonArray headers = rows[0].toArray();
+    ASSERT_EQ(headers.size(), static_cast<qsizetype>(columns.size()));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        EXPECT_EQ(headers[static_cast<qsizetype>(c)][QStringLiteral("text")].toString(),
+                  QString::fromStdString(columns[c].header));
+    }
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const QJsonArray cells = rows[static_cast<qsizetype>(r + 1)].toArray();
+        ASSERT_EQ(cells.size(), static_cast<qsizetype>(columns.size())) << "row " << r;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const QJsonValue number = cells[static_cast<qsizetype>(c)][QStringLiteral("number")];
+            ASSERT_TRUE(number.isDouble()) << "row " << r << ", column " << c << " is no number";
+            EXPECT_DOUBLE_EQ(number.toDouble(), columns[c].value(table.rows[r]))
+                << "row " << r << ", column " << c;
+        }
+    }
+    const QJsonArray charts = book[QStringLiteral("charts")].toArray();
+    ASSERT_EQ(charts.size(), 2);
+    for (const QJsonValue chart : charts) {
+        EXPECT_TRUE(chart[QStringLiteral("scatter")].toBool());
+        EXPECT_EQ(chart[QStringLiteral("series")].toInt(), 3);
+        EXPECT_EQ(chart[QStringLiteral("logBases")].toArray(), QJsonArray({10, 10}));
+    }
+    std::cout << "workbook read back: " << rows.size() << " rows, " << headers.size()
+              << " columns of numbers under their headers, " << charts.size()
+              << " scatter charts\n";
+}
+
+// A linear series' workbook charts have linear axes.
+TEST_F(SeriesSaving, ALinearSeriesWorkbookHasLinearAxes) {
+    const QString path = Path(QStringLiteral("linear.xlsx"));
+    ASSERT_TRUE(WriteSeriesWorkbook(path.toStdString(), window_->Results(), false));
+    const QJsonArray charts = ReadWorkbook(path)[QStringLiteral("charts")].toArray();
+    ASSERT_EQ(charts.size(), 2);
+    for (const QJsonValue chart : charts)
+        EXPECT_TRUE(chart[QStringLiteral("logBases")].toArray().isEmpty());
+}
+
+TEST_F(SeriesSaving, ANameWithoutEndingGetsCsv) {
+    ASSERT_TRUE(window_->SaveChosen(Path(QStringLiteral("reihe"))));
+    EXPECT_EQ(Contents(Path(QStringLiteral("reihe.csv"))), ExpectedCsv());
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("reihe-laufzeit.svg"))));
+    EXPECT_EQ(WithCsvEnding(QStringLiteral("/a/b.txt")), "/a/b.txt");
+    EXPECT_EQ(WithCsvEnding(QStringLiteral("/a.b/c")), "/a.b/c.csv");
+}
+
+// The file dialog asks about the CSV file; the pictures beside it are asked
+// about by the window, and "Nein" keeps every file as it was.
+TEST_F(SeriesSaving, AsksBeforeReplacingThePicturesBesideTheCsvFile) {
+    const QString old = Path(QStringLiteral("reihe-laufzeit.svg"));
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("alt");
+    file.close();
+    boxes_.ExpectBoxes();
+    EXPECT_FALSE(window_->SaveChosen(Path(QStringLiteral("reihe.csv"))));
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    EXPECT_EQ(boxes_.boxes()[0].icon, QMessageBox::Question);
+    EXPECT_EQ(boxes_.boxes()[0].text, "Diese Dateien gibt es schon: reihe-laufzeit.svg. Ersetzen?");
+    EXPECT_EQ(Contents(old), "alt");
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("reihe.csv"))));
 }
 
 struct RefusalCase {
@@ -69,6 +239,8 @@ struct RefusalCase {
     QString (*prepare)(const QString& folder);
     const char* refusedFile;
     const char* reason;
+    // What the message says was written before, or "" for nothing.
+    const char* written;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
@@ -92,6 +264,10 @@ TEST_P(SeriesSavingRefused, ShowsWhyAndLosesNothing) {
                                     QStringLiteral("“ konnte nicht geschrieben werden. ")))
         << box.text.toStdString();
     EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
+    EXPECT_EQ(box.text.contains(QStringLiteral("Geschrieben wurde schon: ") +
+                                QString::fromUtf8(c.written) + QLatin1Char('.')),
+              *c.written != '\0')
+        << box.text.toStdString();
     EXPECT_TRUE(box.text.endsWith(
         QStringLiteral("Die Messwerte bleiben erhalten; wählen Sie bitte einen anderen Ort.")));
     EXPECT_EQ(window_->Results().rows.size(), 5u);
@@ -118,14 +294,14 @@ QString CsvNameTaken(const QString& folder) {
     return folder + QStringLiteral("/reihe.csv");
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, SeriesSavingRefused,
-                         testing::Values(RefusalCase{"missing_folder", MissingFolder,
-                                                     "fehlt/reihe.csv", "gibt es nicht"},
-                                         RefusalCase{"picture_name_taken", PictureNameTaken,
-                                                     "reihe-vergleiche.png",
-                                                     "Unter diesem Namen steht schon ein Ordner."},
-                                         RefusalCase{"csv_name_taken", CsvNameTaken, "reihe.csv",
-                                                     "Unter diesem Namen steht schon ein Ordner."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, SeriesSavingRefused,
+    testing::Values(
+        RefusalCase{"missing_folder", MissingFolder, "fehlt/reihe.csv", "gibt es nicht", ""},
+        RefusalCase{"picture_name_taken", PictureNameTaken, "reihe-vergleiche.png",
+                    "Unter diesem Namen steht schon ein Ordner.", "reihe.csv, reihe.xlsx"},
+        RefusalCase{"csv_name_taken", CsvNameTaken, "reihe.csv",
+                    "Unter diesem Namen steht schon ein Ordner.", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(SettingsPanelTest, TheNumbersStayWithinTheSeriesRanges) {
         int maximum;
     };
     for (const Range& range : {Range{"smallest", 10, 999'999}, Range{"largest", 10, 999'999},
-                               Range{"steps", 2, 200}, Range{"repetitions", 1, 1000}}) {
+                               Range{"steps", 1, 200}, Range{"repetitions", 1, 1000}}) {
         auto* box = Find<QSpinBox>(range.name);
         EXPECT_EQ(box->minimum(), range.minimum) << range.name;
         EXPECT_EQ(box->maximum(), range.maximum) << range.name;

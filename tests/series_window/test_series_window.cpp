@@ -23,9 +23,10 @@
 
 namespace {
 
-// The columns of the table that hold counts, which a series with the same
-// start value reproduces exactly: the dimension and three per case.
-constexpr int kCountColumns = 1 + 3 * static_cast<int>(kCaseCount);
+// The columns of the window's table that hold counts, which a series with
+// the same start value reproduces exactly: the dimension, the mean of each
+// case and the exact average.
+constexpr int kCountColumns = 1 + static_cast<int>(kCaseCount) + 1;
 
 SeriesTable MeasuredByTheCore(const SeriesSettings& settings) {
     QuietObserver observer;
@@ -50,16 +51,22 @@ TEST_P(ShortSeriesTest, FillsTheTableWithTheCoresFigures) {
     const SeriesTable expected = MeasuredByTheCore(settings);
     ResultsTable* table = window_->Table();
     ASSERT_EQ(table->rowCount(), static_cast<int>(expected.rows.size()));
-    ASSERT_EQ(table->columnCount(), 14);
+    ASSERT_EQ(table->columnCount(), 8);
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Dimension");
-    EXPECT_EQ(table->horizontalHeaderItem(13)->text(), "ns je Vergleich");
+    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "mittlerer\nFall\nVergleiche\n(Mittelwert)");
+    EXPECT_EQ(table->horizontalHeaderItem(3)->text(), "mittlerer\nFall\nVergleiche\n(exakt)");
+    EXPECT_EQ(table->horizontalHeaderItem(7)->text(), "schlechtester\nFall\nLaufzeit\nµs (Median)");
     for (int r = 0; r < table->rowCount(); ++r) {
-        const std::vector<std::string> cells =
-            RowCells(expected.rows[static_cast<std::size_t>(r)], expected.cases);
+        const SeriesRow& row = expected.rows[static_cast<std::size_t>(r)];
+        const std::vector<std::string> cells = RowCells(row, expected.cases, ColumnSet::Overview);
         for (int c = 0; c < kCountColumns; ++c) {
             EXPECT_EQ(table->item(r, c)->text().toStdString(), cells[static_cast<std::size_t>(c)])
                 << "row " << r << ", column " << c;
         }
+        const CaseFigures& worst = row.cases[CaseIndex(SearchCase::Worst)];
+        EXPECT_EQ(table->item(r, 4)->toolTip(), QStringLiteral("Minimum: %1, Maximum: %2")
+                                                    .arg(worst.fewestComparisons)
+                                                    .arg(worst.mostComparisons));
     }
     EXPECT_EQ(window_->Results().rows.size(), expected.rows.size());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Fertig: 5 Schritte in \\d+,\\d s gemessen\\.$"))
@@ -79,9 +86,18 @@ TEST_P(ShortSeriesTest, DrawsBothChartsWithAxesOfTheSpacing) {
     const bool logarithmic = settings.spacing == Spacing::Logarithmic;
     for (SeriesChartView* chart : {static_cast<SeriesChartView*>(window_->Comparisons()),
                                    static_cast<SeriesChartView*>(window_->Times())}) {
+        EXPECT_EQ(chart->DimensionAxis()->alignment(), Qt::AlignBottom);
+        EXPECT_EQ(chart->ValueAxis()->alignment(), Qt::AlignLeft);
+        EXPECT_EQ(chart->DimensionAxis()->titleText(), "Dimension N");
         EXPECT_EQ(qobject_cast<QLogValueAxis*>(chart->DimensionAxis()) != nullptr, logarithmic);
         EXPECT_EQ(qobject_cast<QLogValueAxis*>(chart->ValueAxis()) != nullptr, logarithmic);
         EXPECT_EQ(qobject_cast<QValueAxis*>(chart->ValueAxis()) != nullptr, !logarithmic);
+        // A linear dimension axis ends at a round value near the largest.
+        if (auto* linear = qobject_cast<QValueAxis*>(chart->DimensionAxis())) {
+            EXPECT_GE(linear->max(), settings.largest);
+            EXPECT_LT(linear->max(), settings.largest * 1.1);
+            EXPECT_EQ(linear->min(), 0);
+        }
     }
     for (const SearchCase c : kAllCases) {
         QXYSeries* measured = window_->Comparisons()->Measured(c);
@@ -100,6 +116,12 @@ TEST_P(ShortSeriesTest, DrawsBothChartsWithAxesOfTheSpacing) {
                                                            : n;
             EXPECT_EQ(expected->at(i), QPointF(n, line));
         }
+    }
+    QXYSeries* exact = window_->Comparisons()->ExactAverage();
+    ASSERT_EQ(exact->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const SeriesRow& row = rows[static_cast<std::size_t>(i)];
+        EXPECT_EQ(exact->at(i), QPointF(row.dimension, row.exactAverageComparisons));
     }
 }
 
@@ -126,9 +148,9 @@ TEST_F(SeriesWindowTest, ColumnsFollowTheChosenCases) {
     settings.cases = {false, true, false};
     Open(settings);
     MeasureToTheEnd();
-    ASSERT_EQ(window_->Table()->columnCount(), 6);
+    ASSERT_EQ(window_->Table()->columnCount(), 4);
     EXPECT_EQ(window_->Table()->horizontalHeaderItem(1)->text(),
-              "Vergleiche mittlerer Fall\n(Minimum)");
+              "mittlerer\nFall\nVergleiche\n(Mittelwert)");
     EXPECT_EQ(window_->Comparisons()->Measured(SearchCase::Best), nullptr);
     EXPECT_EQ(window_->Times()->Measured(SearchCase::Worst), nullptr);
     EXPECT_EQ(window_->Comparisons()->Measured(SearchCase::Average)->count(), 5);
@@ -244,9 +266,9 @@ TEST_F(SeriesWindowTest, AccessKeysAreUnique) {
     for (auto* button : window_->findChildren<QAbstractButton*>()) {
         if (button->text().contains('&')) keys << button->text().section('&', 1).left(1).toLower();
     }
-    EXPECT_EQ(keys.size(), 13);
+    EXPECT_EQ(keys.size(), 14);
     keys.removeDuplicates();
-    EXPECT_EQ(keys.size(), 13) << keys.join(' ').toStdString();
+    EXPECT_EQ(keys.size(), 14) << keys.join(' ').toStdString();
 }
 
 }  // namespace

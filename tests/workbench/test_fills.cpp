@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -21,27 +22,17 @@ constexpr std::int32_t kSmallDimension = 10;
 constexpr std::int32_t kMarkedUpTo = 30;
 constexpr std::int32_t kSameValue = std::numeric_limits<std::int32_t>::min();
 
-enum class FillKind { Random, Ascending, Descending, SameValue, Zero };
+// A fill by kind, or the zero fill beside them.
+using Fill = std::optional<FillKind>;
+constexpr Fill kZeroFill = std::nullopt;
 
 template <ValueListing Listing>
-void RunFill(FillKind fill, Listing& listing) {
-    switch (fill) {
-        case FillKind::Random:
-            RandomFill(listing);
-            break;
-        case FillKind::Ascending:
-            AscendingFill(listing);
-            break;
-        case FillKind::Descending:
-            DescendingFill(listing);
-            break;
-        case FillKind::SameValue:
-            SameValueFill(listing, kSameValue);
-            break;
-        case FillKind::Zero:
-            ZeroFill(listing);
-            break;
+void RunFill(Fill fill, Listing& listing) {
+    if (fill == kZeroFill) {
+        ZeroFill(listing);
+        return;
     }
+    FillOfKind(*fill, listing, kSameValue);
 }
 
 std::uint32_t SeedAfterDraws(std::uint32_t seed, std::int32_t draws) {
@@ -59,7 +50,7 @@ std::vector<std::int32_t> Positions(std::int32_t first, std::int32_t last) {
 // how many draws it makes.
 struct FillCase {
     std::string name;
-    FillKind fill;
+    Fill fill;
     std::vector<std::int32_t> written;
     std::int32_t draws;
 };
@@ -71,7 +62,7 @@ const std::vector<FillCase> kFillCases = {
     {"Ascending", FillKind::Ascending, {6, 11, 12, 21, 24, 27, 29, 32, 39, 47, 47}, 11},
     {"Descending", FillKind::Descending, {6, 1, 0, -9, -12, -15, -17, -20, -27, -35, -35}, 11},
     {"SameValue", FillKind::SameValue, std::vector<std::int32_t>(11, kSameValue), 0},
-    {"Zero", FillKind::Zero, std::vector<std::int32_t>(11, 0), 0},
+    {"Zero", kZeroFill, std::vector<std::int32_t>(11, 0), 0},
 };
 
 std::string CaseName(const testing::TestParamInfo<FillCase>& info) { return info.param.name; }
@@ -200,7 +191,7 @@ protected:
         MarkPositions(0, kMaxDimension);
     }
 
-    void FillAndCheckListing(FillKind fill) {
+    void FillAndCheckListing(Fill fill) {
         RunFill(fill, listing_);
         ASSERT_EQ(listing_.values.size(), static_cast<std::size_t>(kMaxDimension));
         ASSERT_EQ(listing_.values, Positions(0, kMaxDimension - 1));

@@ -1,0 +1,49 @@
+#include "ChartPanes.h"
+
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QStackedLayout>
+#include <QTabWidget>
+
+#include "SeriesChartView.h"
+
+ChartPanes::ChartPanes(SeriesChartView* comparisons, SeriesChartView* times, QWidget* parent)
+    : QWidget(parent),
+      comparisons_(comparisons),
+      times_(times),
+      side_(new QSplitter(Qt::Horizontal)),
+      tabs_(new QTabWidget) {
+    tabs_->setObjectName(QStringLiteral("chartTabs"));
+    side_->setChildrenCollapsible(false);
+    auto* layout = new QStackedLayout(this);
+    layout->addWidget(side_);
+    layout->addWidget(tabs_);
+    Arrange(true);
+}
+
+bool ChartPanes::SideBySide() const { return comparisons_->parentWidget() == side_; }
+
+void ChartPanes::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool wide = event->size().width() >= kSideBySideWidth;
+    if (wide != SideBySide()) Arrange(wide);
+}
+
+void ChartPanes::Arrange(bool sideBySide) {
+    auto* layout = static_cast<QStackedLayout*>(this->layout());
+    if (sideBySide) {
+        tabs_->clear();
+        side_->addWidget(comparisons_);
+        side_->addWidget(times_);
+        side_->setStretchFactor(0, 1);
+        side_->setStretchFactor(1, 1);
+        side_->setSizes({side_->width() / 2, side_->width() / 2});
+        layout->setCurrentWidget(side_);
+    } else {
+        tabs_->addTab(comparisons_, QStringLiteral("Vergleiche"));
+        tabs_->addTab(times_, QStringLiteral("Laufzeit"));
+        layout->setCurrentWidget(tabs_);
+    }
+    comparisons_->show();
+    times_->show();
+}

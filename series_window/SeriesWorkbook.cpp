@@ -1,0 +1,137 @@
+#include "SeriesWorkbook.h"
+
+#include <xlsxwriter.h>
+
+#include <vector>
+
+#include "CaseStyle.h"
+
+namespace {
+
+constexpr char kSheet[] = "Messreihe";
+constexpr lxw_row_t kChartHeight = 20;
+
+// The number format of a column with this many decimals.
+const char* NumberFormat(int decimals) {
+    switch (decimals) {
+        case 0:
+            return "0";
+        case 2:
+            return "0.00";
+        default:
+            return "0.000";
+    }
+}
+
+std::uint8_t Marker(SearchCase c) {
+    switch (CaseShape(c)) {
+        case QScatterSeries::MarkerShapeCircle:
+            return LXW_CHART_MARKER_CIRCLE;
+        case QScatterSeries::MarkerShapeTriangle:
+            return LXW_CHART_MARKER_TRIANGLE;
+        default:
+            return LXW_CHART_MARKER_SQUARE;
+    }
+}
+
+class Workbook {
+public:
+    Workbook(const std::string& path, const SeriesTable& table, bool logarithmic)
+        : book_(workbook_new(path.c_str())),
+          table_(table),
+          logarithmic_(logarithmic),
+          columns_(SeriesColumns(table.cases)) {}
+
+    bool Write() {
+        if (!book_) return false;
+        sheet_ = workbook_add_worksheet(book_, kSheet);
+        WriteTable();
+        WriteTiming();
+        const auto beside = static_cast<lxw_col_t>(columns_.size() + 1);
+        AddChart("Vergleiche (Mittelwert)", "Vergleiche", Figure::Mean, 1, beside);
+        AddChart("Laufzeit je Suche (Median)", "Laufzeit in µs", Figure::Time, 1 + kChartHeight,
+                 beside);
+        return workbook_close(book_) == LXW_NO_ERROR;
+    }
+
+private:
+    lxw_row_t LastRow() const { return static_cast<lxw_row_t>(table_.rows.size()); }
+
+    void WriteTable() {
+        lxw_format* header = workbook_add_format(book_);
+        format_set_bold(header);
+        format_set_text_wrap(header);
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            const auto column = static_cast<lxw_col_t>(c);
+            worksheet_write_string(sheet_, 0, column, columns_[c].header.c_str(), header);
+            lxw_format* number = workbook_add_format(book_);
+            format_set_num_format(number, NumberFormat(columns_[c].decimals));
+            worksheet_set_column(sheet_, column, column, 14, number);
+            for (std::size_t r = 0; r < table_.rows.size(); ++r) {
+                worksheet_write_number(sheet_, static_cast<lxw_row_t>(r + 1), column,
+                                       columns_[c].value(table_.rows[r]), number);
+            }
+        }
+    }
+
+    void WriteTiming() {
+        const lxw_row_t row = LastRow() + 2;
+        worksheet_write_string(sheet_, row, 0, "Messaufwand je Messung in µs, abgezogen", nullptr);
+        worksheet_write_number(
+            sheet_, row, 1, static_cast<double>(table_.clockOverheadNanoseconds) / 1000, nullptr);
+        const std::optional<double> slope = NanosecondsPerComparison(table_);
+        if (!slope) return;
+        worksheet_write_string(sheet_, row + 1, 0,
+                               "ns je Vergleich (Steigung des schlechtesten Falls)", nullptr);
+        worksheet_write_number(sheet_, row + 1, 1, *slope, nullptr);
+    }
+
+    void AddChart(const char* title, const char* valueTitle, Figure figure, lxw_row_t row,
+                  lxw_col_t column) {
+        lxw_chart* chart = workbook_add_chart(book_, LXW_CHART_SCATTER);
+        chart_title_set_name(chart, title);
+        chart_axis_set_name(chart->x_axis, "Dimension N");
+        chart_axis_set_name(chart->y_axis, valueTitle);
+        if (logarithmic_) {
+            chart_axis_set_log_base(chart->x_axis, 10);
+            chart_axis_set_log_base(chart->y_axis, 10);
+        }
+        chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            if (columns_[c].figure == figure) AddSeries(chart, *columns_[c].searchCase, c);
+        }
+        lxw_chart_options size = {};
+        size.x_scale = 1.5;
+        size.y_scale = 1.3;
+        worksheet_insert_chart_opt(sheet_, row, column, chart, &size);
+    }
+
+    void AddSeries(lxw_chart* chart, SearchCase c, std::size_t valueColumn) {
+        lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
+        chart_series_set_categories(series, kSheet, 1, 0, LastRow(), 0);
+        const auto values = static_cast<lxw_col_t>(valueColumn);
+        chart_series_set_values(series, kSheet, 1, values, LastRow(), values);
+        const std::string name(CaseName(c));
+        chart_series_set_name(series, name.c_str());
+        chart_series_set_marker_type(series, Marker(c));
+        chart_series_set_marker_size(series, 7);
+        lxw_chart_fill fill = {};
+        fill.color = kCaseRgb[CaseIndex(c)] & 0xffffff;
+        chart_series_set_marker_fill(series, &fill);
+        lxw_chart_line border = {};
+        border.color = fill.color;
+        chart_series_set_marker_line(series, &border);
+    }
+
+    lxw_workbook* book_;
+    lxw_worksheet* sheet_ = nullptr;
+    const SeriesTable& table_;
+    bool logarithmic_;
+    std::vector<SeriesColumn> columns_;
+};
+
+}  // namespace
+
+bool WriteSeriesWorkbook(const std::string& path, const SeriesTable& table, bool logarithmic) {
+    return Workbook(path, table, logarithmic).Write();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "series.h"
+
+// Writes the table as an .xlsx workbook that a spreadsheet opens the same
+// whatever its language: one sheet "Messreihe" with the CSV file's column
+// headers and every figure as a number (formatted, not as text), the clock's
+// cost and the time per comparison below, and beside the table the two
+// charts as the spreadsheet's own scatter charts, each case in its colour
+// and shape, on logarithmic axes for a logarithmic series. False when the
+// file could not be written.
+bool WriteSeriesWorkbook(const std::string& path, const SeriesTable& table, bool logarithmic);

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "StatusTexts.h"
+
+namespace {
+
+struct RunningCase {
+    const char* name;
+    SeriesProgress progress;
+    double seconds;
+    const char* text;
+};
+
+void PrintTo(const RunningCase& c, std::ostream* out) { *out << c.name; }
+
+class RunningTexts : public testing::TestWithParam<RunningCase> {};
+
+TEST_P(RunningTexts, GiveTheStepAndTheRemainingTime) {
+    EXPECT_EQ(RunningText(GetParam().progress, GetParam().seconds).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, RunningTexts,
+    testing::Values(
+        // A quarter of the work in 10 s leaves three quarters: about 30 s.
+        RunningCase{"quarter_after_ten_seconds",
+                    {3, 25, 0.25},
+                    10,
+                    "Schritt 3 von 25 gemessen, noch etwa 30,0 s"},
+        RunningCase{"nothing_done_yet", {0, 25, 0}, 0.5, "Schritt 0 von 25 gemessen"},
+        RunningCase{"before_the_first_report", {0, 0, 0}, 0, "Die Messung beginnt …"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+SeriesTable TableOf(int rows, std::int32_t stepCount, bool stopped) {
+    SeriesTable table;
+    table.rows.resize(static_cast<std::size_t>(rows));
+    table.stepCount = stepCount;
+    table.stopped = stopped;
+    return table;
+}
+
+TEST(EndTexts, CountStepsInTheSingularAndThePlural) {
+    EXPECT_EQ(FinishedText(TableOf(1, 1, false), 1, 0.04).toStdString(),
+              "Fertig: 1 Schritt in 0,0 s gemessen.");
+    EXPECT_EQ(FinishedText(TableOf(25, 25, false), 25, 1.25).toStdString(),
+              "Fertig: 25 Schritte in 1,2 s gemessen.");
+    EXPECT_EQ(StoppedText(TableOf(0, 1, true)).toStdString(),
+              "Abgebrochen: 0 von 1 Schritt gemessen.");
+    EXPECT_EQ(StoppedText(TableOf(4, 25, true)).toStdString(),
+              "Abgebrochen: 4 von 25 Schritten gemessen.");
+}
+
+// Steps that rounding makes equal are measured once; the end says so.
+TEST(EndTexts, SayWhenMergedStepsGaveFewerRowsThanAsked) {
+    EXPECT_EQ(FinishedText(TableOf(5, 5, false), 20, 0.1).toStdString(),
+              "Fertig: 5 Schritte in 0,1 s gemessen. Verlangt waren 20; Schritte, die gerundet "
+              "dieselbe Dimension haben, werden nur einmal gemessen.");
+}
+
+}  // namespace

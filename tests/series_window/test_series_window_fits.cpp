@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractAxis>
+#include <QApplication>
+#include <QChart>
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <iostream>
+#include <vector>
+
+#include "ComparisonChart.h"
+#include "ResultsTable.h"
+#include "TimeChart.h"
+#include "active_window.h"
+#include "series_window_fixture.h"
+
+// Run on the offscreen platform with screens of 1024 x 768, 1280 x 720 and
+// 1366 x 768 (see CMakeLists.txt): the window after a series over the whole
+// range of dimensions, whose axis labels are the widest.
+
+namespace {
+
+// The labels below a chart's plot area: the dimension axis' numbers.
+std::vector<QRectF> DimensionLabels(SeriesChartView* chart) {
+    const QRectF plot = chart->chart()->plotArea();
+    const QRegularExpression number(QStringLiteral("^[0-9.]+$"));
+    std::vector<QRectF> labels;
+    for (QGraphicsItem* item : chart->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || !number.match(text->toPlainText()).hasMatch()) continue;
+        const QRectF box = text->sceneBoundingRect();
+        if (box.top() >= plot.bottom() - 1) labels.push_back(box);
+    }
+    return labels;
+}
+
+class SeriesWindowFits : public SeriesWindowFixture {
+protected:
+    void SetUp() override {
+        SeriesSettings settings;
+        settings.repetitions = 1;
+        settings.seed = 11;
+        Open(settings);
+        MeasureToTheEnd();
+        QApplication::processEvents();
+    }
+
+    QRect Screen() const { return window_->screen()->availableGeometry(); }
+};
+
+TEST_F(SeriesWindowFits, TheWholeWindowIsOnTheScreen) {
+    const QRect frame = window_->frameGeometry();
+    std::cout << "screen " << Screen().width() << " x " << Screen().height() << ": window "
+              << frame.width() << " x " << frame.height() << " framed, at " << frame.x() << ", "
+              << frame.y() << '\n';
+    EXPECT_TRUE(Screen().contains(frame));
+    EXPECT_TRUE(window_->rect().contains(QRect(QPoint(0, 0), window_->minimumSizeHint())));
+}
+
+TEST_F(SeriesWindowFits, BothChartsLieInTheWindowWithTheirAxesLabelledApart) {
+    auto* tabs = window_->findChild<QTabWidget*>(QStringLiteral("chartTabs"));
+    for (SeriesChartView* chart : {static_cast<SeriesChartView*>(window_->Comparisons()),
+                                   static_cast<SeriesChartView*>(window_->Times())}) {
+        const std::string name = chart->chart()->title().toStdString();
+        if (tabs->isVisible()) tabs->setCurrentWidget(chart);
+        // The chart lays its axes out anew over a few rounds of events.
+        QTest::qWait(100);
+        ASSERT_TRUE(chart->isVisible()) << name;
+        const QRect inWindow(chart->mapTo(window_.get(), QPoint(0, 0)), chart->size());
+        EXPECT_TRUE(window_->rect().contains(inWindow)) << name;
+        const std::vector<QRectF> labels = DimensionLabels(chart);
+        EXPECT_GE(labels.size(), 2u) << name;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_TRUE(QRectF(chart->rect()).contains(labels[i])) << name << ": a label is cut";
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                EXPECT_FALSE(labels[i].intersects(labels[j]))
+                    << name << ": two dimension labels overlap";
+            }
+        }
+    }
+}
+
+// Ctrl++ up to the largest "Schriftgröße" makes the tick labels at least
+// 24 pixels high, for the back of the room, and the window still fits;
+// Ctrl+- goes back a step.
+TEST_F(SeriesWindowFits, CtrlPlusMakesTickLabelsReadableFromTheBackOfTheRoom) {
+    ASSERT_TRUE(ShowActive(*window_, window_->Table()));
+    auto* fontSize = window_->findChild<QComboBox*>(QStringLiteral("fontSize"));
+    const double tableFont = window_->Table()->font().pointSizeF();
+    const std::vector<QRectF> normal = DimensionLabels(window_->Comparisons());
+    ASSERT_FALSE(normal.empty());
+    EXPECT_LT(normal.front().height(), 24) << "the labels need no larger font";
+    for (int press = 0; press < 6; ++press)
+        QTest::keyClick(window_->Table(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(fontSize->currentIndex(), fontSize->count() - 1);
+    EXPECT_EQ(fontSize->currentText(), "200 %");
+    EXPECT_DOUBLE_EQ(window_->Table()->font().pointSizeF(), 2 * tableFont);
+    auto* tabs = window_->findChild<QTabWidget*>(QStringLiteral("chartTabs"));
+    for (SeriesChartView* chart : {static_cast<SeriesChartView*>(window_->Comparisons()),
+                                   static_cast<SeriesChartView*>(window_->Times())}) {
+        if (tabs->isVisible()) tabs->setCurrentWidget(chart);
+        QTest::qWait(100);
+        const std::vector<QRectF> labels = DimensionLabels(chart);
+        ASSERT_FALSE(labels.empty());
+        for (const QRectF& label : labels) EXPECT_GE(label.height(), 24);
+        std::cout << "largest font: dimension labels " << labels.front().height() << " px high\n";
+    }
+    EXPECT_TRUE(Screen().contains(window_->frameGeometry()));
+    QTest::keyClick(window_->Table(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(fontSize->currentIndex(), fontSize->count() - 2);
+}
+
+// From 1366 pixels wide, the table's columns fit without scrolling.
+TEST_F(SeriesWindowFits, TheTablesColumnsFitFrom1366Wide) {
+    if (Screen().width() < 1366) GTEST_SKIP() << "narrower than 1366";
+    ResultsTable* table = window_->Table();
+
+    EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+}
+
+}  // namespace
