@@ -209,12 +209,16 @@ void StepsWindow::TogglePlay() {
     }
     if (stepper_->Finished()) return;
     player_->start();
-    play_->setText(QStringLiteral("&Anhalten"));
+    ShowCommands();
 }
 
 void StepsWindow::PlayTick() {
-    StepForward();
-    if (stepper_->Finished()) StopPlaying();
+    if (stepper_->Forward()) {
+        if (stepper_->Finished()) player_->stop();
+        ShowStep();
+        return;
+    }
+    StopPlaying();
 }
 
 void StepsWindow::ToTheEnd() {
@@ -226,7 +230,7 @@ void StepsWindow::ToTheEnd() {
 
 void StepsWindow::StopPlaying() {
     player_->stop();
-    play_->setText(QStringLiteral("&Abspielen"));
+    ShowCommands();
 }
 
 void StepsWindow::Pick(int position) {
@@ -254,11 +258,26 @@ void StepsWindow::ShowStep() {
         const QRect box = view_->CellBox(view_->Current());
         scroll_->ensureVisible(box.center().x(), box.center().y(), box.width(), box.height());
     }
-    step_->setEnabled(!stepper_->Finished());
-    toEnd_->setEnabled(!stepper_->Finished());
-    play_->setEnabled(!stepper_->Finished() || player_->isActive());
-    back_->setEnabled(stepper_->Taken() > 0);
+    ShowCommands();
     emit stepShown();
+}
+
+// A command that cannot act is greyed. When that takes the keyboard focus
+// from it, the focus goes to the command that can go on: Neu at the answer,
+// Schritt at the start; so Space, pressed again and again, never turns into
+// a step back or a start of playing.
+void StepsWindow::ShowCommands() {
+    QWidget* focused = focusWidget();
+    const bool finished = stepper_->Finished();
+    const bool playing = player_->isActive();
+    play_->setText(playing ? QStringLiteral("&Anhalten") : QStringLiteral("&Abspielen"));
+    step_->setEnabled(!finished);
+    toEnd_->setEnabled(!finished);
+    play_->setEnabled(!finished || playing);
+    back_->setEnabled(stepper_->Taken() > 0);
+    if (focused && !focused->isEnabled()) {
+        (finished ? restart_ : step_)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void StepsWindow::ShowVariables() {

@@ -55,6 +55,7 @@ private:
     void Follow(bool picking);
     void StopPlaying();
     void ShowStep();
+    void ShowCommands();
     void ShowVariables();
 
     SetupPanel* setup_;

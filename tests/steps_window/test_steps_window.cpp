@@ -193,6 +193,44 @@ TEST_F(StepsWindowFixture, PlayingRunsToTheAnswerAndStopsOnRequest) {
     EXPECT_EQ(window_->Scan().Taken(), 0) << "a step after Anhalten";
 }
 
+// Space pressed again and again on a command: when the command greys out at
+// the answer or at the start, the focus lands where Space goes on, never on
+// Zurück or Abspielen.
+TEST_F(StepsWindowFixture, TheFocusLeavesAGreyedCommandForOneThatGoesOn) {
+    Search(At(3));
+    struct Case {
+        const char* focused;
+        int stepsFirst;
+        int spaces;
+        const char* focusAfter;
+        int takenAfter;
+    };
+    for (const Case& c : {Case{"step", 0, 4, "restart", 4}, Case{"step", 0, 5, "restart", 0},
+                          Case{"toEnd", 0, 1, "restart", 4}, Case{"back", 2, 2, "step", 0},
+                          Case{"back", 2, 3, "step", 1}}) {
+        Button("restart")->click();
+        for (int k = 0; k < c.stepsFirst; ++k) Button("step")->click();
+        Button(c.focused)->setFocus(Qt::OtherFocusReason);
+        for (int k = 0; k < c.spaces; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focusAfter))
+            << c.focused << " " << c.spaces;
+        EXPECT_EQ(window_->Scan().Taken(), c.takenAfter) << c.focused << " " << c.spaces;
+    }
+}
+
+// Played to its answer, the scan greys Abspielen as it greys Schritt.
+TEST_F(StepsWindowFixture, PlayingToTheAnswerGreysAbspielenAndHandsOnTheFocus) {
+    Search(At(2));
+    Find<QSpinBox>("speed")->setValue(50);
+    Button("play")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Button("play"), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->Scan().Finished(); }, 5000));
+    EXPECT_FALSE(Button("play")->isEnabled());
+    EXPECT_EQ(Button("play")->text(), QStringLiteral("&Abspielen"));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("restart"));
+}
+
 TEST_F(StepsWindowFixture, PickingACellSearchesItsValue) {
     ArrayView* view = window_->Array();
     Search(At(19));
