@@ -231,6 +231,31 @@ TEST_F(StepsWindowFixture, PlayingToTheAnswerGreysAbspielenAndHandsOnTheFocus) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("restart"));
 }
 
+// The arrows and P step and play only where the focused control has no use
+// for them: a spin box moves its text cursor, the fill's combo box moves
+// through its choices and finds them by letter.
+TEST_F(StepsWindowFixture, ControlsThatUseTheStepKeysKeepThem) {
+    auto* fill = Find<QComboBox>("fill");
+    fill->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(fill, Qt::Key_G);
+    EXPECT_EQ(fill->currentIndex(), static_cast<int>(StepFill::SameValue));
+    QTest::keyClick(fill, Qt::Key_Up);
+    EXPECT_EQ(fill->currentIndex(), static_cast<int>(StepFill::Descending));
+    Search(At(19));
+    for (const char* name : {"fill", "dimension", "searched", "speed"}) {
+        auto* control = Find<QWidget>(name);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_P}) {
+            Button("restart")->click();
+            Button("step")->click();
+            control->setFocus(Qt::OtherFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), control) << name;
+            QTest::keyClick(control, key);
+            EXPECT_EQ(window_->Scan().Taken(), 1) << name << " lost key " << key;
+            EXPECT_EQ(Button("play")->text(), QStringLiteral("&Abspielen")) << name;
+        }
+    }
+}
+
 TEST_F(StepsWindowFixture, PickingACellSearchesItsValue) {
     ArrayView* view = window_->Array();
     Search(At(19));
