@@ -87,6 +87,7 @@ StepsWindow::StepsWindow(QWidget* parent)
     connect(search_, &SearchPanel::caseAsked, this, &StepsWindow::ChooseCase);
     connect(search_, &SearchPanel::pickingChanged, this, &StepsWindow::Follow);
     connect(view_, &ArrayView::cellClicked, this, &StepsWindow::Pick);
+    connect(view_, &ArrayView::cursorMoved, this, &StepsWindow::Reveal);
     connect(step_, &QPushButton::clicked, this, &StepsWindow::StepForward);
     connect(play_, &QPushButton::clicked, this, &StepsWindow::TogglePlay);
     connect(back_, &QPushButton::clicked, this, &StepsWindow::StepBack);
@@ -244,6 +245,12 @@ void StepsWindow::ChooseCase(StepCase c) { search_->SetNumber(NumberForCase(c));
 void StepsWindow::Follow(bool picking) {
     view_->setCursor(picking ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (picking) view_->setFocus(Qt::OtherFocusReason);
+    view_->SetPicking(picking);
+}
+
+void StepsWindow::Reveal(int position) {
+    const QRect box = view_->CellBox(position);
+    scroll_->ensureVisible(box.center().x(), box.center().y(), box.width(), box.height());
 }
 
 QString StepsWindow::StatusText() const { return status_->text(); }
@@ -254,10 +261,7 @@ void StepsWindow::ShowStep() {
     code_->Show(stepper_->Line());
     ShowVariables();
     status_->setText(Utf8(StatusSentence(*stepper_)));
-    if (view_->Current() >= 0) {
-        const QRect box = view_->CellBox(view_->Current());
-        scroll_->ensureVisible(box.center().x(), box.center().y(), box.width(), box.height());
-    }
+    if (view_->Current() >= 0) Reveal(view_->Current());
     ShowCommands();
     emit stepShown();
 }

@@ -53,6 +53,7 @@ private:
     void Pick(int position);
     void ChooseCase(StepCase c);
     void Follow(bool picking);
+    void Reveal(int position);
     void StopPlaying();
     void ShowStep();
     void ShowCommands();

@@ -272,6 +272,46 @@ TEST_F(StepsWindowFixture, PickingACellSearchesItsValue) {
     EXPECT_EQ(view->Current(), 5);
 }
 
+// With "aus dem Feld wählen" on, the keyboard picks as the mouse does: the
+// cursor starts on the cell being compared, or the first; the arrows, Home
+// and End move it, Return picks; no key of it steps the scan meanwhile.
+TEST_F(StepsWindowFixture, PickingACellByKeyboardSearchesItsValue) {
+    ArrayView* view = window_->Array();
+    window_->resize(1200, 800);
+    QApplication::processEvents();
+    const int columns = view->Grid().Columns();
+    ASSERT_GT(columns, 1);
+    ASSERT_LT(columns, 19);
+    struct Case {
+        int stepsFirst;
+        std::vector<Qt::Key> keys;
+        int picked;
+    };
+    for (const Case& c :
+         {Case{0, {Qt::Key_Return}, 0}, Case{0, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}, 2},
+          Case{0, {Qt::Key_Left, Qt::Key_Up, Qt::Key_Enter}, 0},
+          Case{0, {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space}, columns + 1},
+          Case{0, {Qt::Key_End, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, 19},
+          Case{0, {Qt::Key_End, Qt::Key_Home, Qt::Key_Return}, 0},
+          Case{3, {Qt::Key_Right, Qt::Key_Return}, 3},
+          Case{3, {Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Return}, 1}}) {
+        Search(At(19));
+        Button("restart")->click();
+        for (int k = 0; k < c.stepsFirst; ++k) Button("step")->click();
+        Button("pick")->click();
+        ASSERT_EQ(QApplication::focusWidget(), view);
+        for (const Qt::Key key : c.keys) {
+            EXPECT_EQ(window_->Scan().Taken(), c.stepsFirst) << "a key stepped while picking";
+            QTest::keyClick(view, key);
+        }
+        EXPECT_EQ(window_->Scan().Searched(), At(c.picked)) << c.picked;
+        EXPECT_FALSE(Button("pick")->isChecked()) << c.picked;
+        EXPECT_EQ(view->Cursor(), -1) << c.picked;
+    }
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(window_->Scan().Taken(), 1) << "Right steps again once a cell is picked";
+}
+
 TEST_F(StepsWindowFixture, ZoomKeysScaleTheCells) {
     ArrayView* view = window_->Array();
     const int before = view->CellBox(0).width();
