@@ -78,9 +78,7 @@ StepsWindow::StepsWindow(QWidget* parent)
     large.setPointSize(large.pointSize() + 4);
     status_->setFont(large);
     layout->addWidget(status_);
-    const QRect screenArea = screen()->availableGeometry();
-    resize(std::min(1400, screenArea.width() * 9 / 10),
-           std::min(860, screenArea.height() * 9 / 10));
+    resize(StartSize(screen()->availableGeometry()));
 
     connect(setup_, &SetupPanel::fillAsked, this, &StepsWindow::Refill);
     connect(search_, &SearchPanel::numberChanged, this, &StepsWindow::NewScan);
@@ -118,6 +116,15 @@ StepsWindow::StepsWindow(QWidget* parent)
     step_->setFocus(Qt::OtherFocusReason);
 }
 
+// Nine tenths of a large screen; on a small one, such as a classroom
+// projector's 1024 x 768, all of its width but the window's frame, so that
+// the array beside the two columns shows three cells a row.
+QSize StepsWindow::StartSize(const QRect& screenArea) {
+    constexpr int kFrame = 24;
+    return {std::min(1400, screenArea.width() - kFrame),
+            std::min(860, screenArea.height() * 9 / 10)};
+}
+
 QWidget* StepsWindow::LeftColumn() {
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
@@ -126,7 +133,7 @@ QWidget* StepsWindow::LeftColumn() {
     layout->addWidget(search_);
     layout->addWidget(CommandRow());
     layout->addStretch(1);
-    column->setFixedWidth(300);
+    column->setFixedWidth(column->sizeHint().width());
     return column;
 }
 
@@ -170,7 +177,7 @@ QWidget* StepsWindow::RightColumn() {
     answer_->setFont(large);
     layout->addWidget(answer_);
     layout->addStretch(1);
-    column->setFixedWidth(std::max(320, code_->sizeHint().width()));
+    column->setFixedWidth(column->sizeHint().width());
     return column;
 }
 

@@ -26,6 +26,9 @@ class StepsWindow : public QWidget {
 public:
     explicit StepsWindow(QWidget* parent = nullptr);
 
+    // The size the window opens in on a screen with the given free area.
+    static QSize StartSize(const QRect& screenArea);
+
     const Stepper& Scan() const { return *stepper_; }
     ArrayView* Array() const { return view_; }
     PseudocodeList* Pseudocode() const { return code_; }

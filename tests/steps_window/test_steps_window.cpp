@@ -312,6 +312,27 @@ TEST_F(StepsWindowFixture, PickingACellByKeyboardSearchesItsValue) {
     EXPECT_EQ(window_->Scan().Taken(), 1) << "Right steps again once a cell is picked";
 }
 
+// On a classroom projector's 1024 x 768 the window opens within the screen,
+// every control of the left column and the status line inside it, and the
+// array shows more than a column or two of cells.
+TEST_F(StepsWindowFixture, OnA1024By768ScreenEverythingFitsAndTheArrayHasRoom) {
+    const QSize size = StepsWindow::StartSize(QRect(0, 0, 1024, 768));
+    EXPECT_LE(size.width(), 1024);
+    EXPECT_LE(size.height(), 768);
+    window_->resize(size);
+    QApplication::processEvents();
+    ASSERT_EQ(window_->size(), size) << "the window needs more than the screen";
+    EXPECT_GE(window_->Array()->Grid().Columns(), 3);
+    const QRect inside = window_->rect();
+    for (QWidget* control : window_->findChildren<QWidget*>()) {
+        // The array scrolls within its area; the area itself must fit.
+        if (!control->isVisible() || control == window_->Array()) continue;
+        const QRect where(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(inside.contains(where))
+            << control->objectName().toStdString() << " " << control->metaObject()->className();
+    }
+}
+
 TEST_F(StepsWindowFixture, ZoomKeysScaleTheCells) {
     ArrayView* view = window_->Array();
     const int before = view->CellBox(0).width();
