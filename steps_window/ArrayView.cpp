@@ -240,6 +240,11 @@ void ArrayView::MoveCursor(int position) {
     TellFocus(cursor_);
 }
 
+void ArrayView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit cellsMoved();
+}
+
 void ArrayView::mousePressEvent(QMouseEvent* event) {
     const int position = PositionAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && position >= 0) emit cellClicked(position);

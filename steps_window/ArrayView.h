@@ -61,12 +61,15 @@ signals:
     void cellClicked(int position);
     // The cursor is on a new cell.
     void cursorMoved(int position);
+    // The cells lie anew, after a zoom or a new width.
+    void cellsMoved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void PaintCell(QPainter& painter, const CellGrid& grid, int position) const;

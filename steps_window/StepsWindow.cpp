@@ -86,6 +86,11 @@ StepsWindow::StepsWindow(QWidget* parent)
     connect(search_, &SearchPanel::pickingChanged, this, &StepsWindow::Follow);
     connect(view_, &ArrayView::cellClicked, this, &StepsWindow::Pick);
     connect(view_, &ArrayView::cursorMoved, this, &StepsWindow::Reveal);
+    // Queued: the scroll area sets its range only after it has resized the
+    // view.
+    connect(
+        view_, &ArrayView::cellsMoved, this,
+        [this] { Reveal(std::max(0, view_->FocusedPosition())); }, Qt::QueuedConnection);
     connect(step_, &QPushButton::clicked, this, &StepsWindow::StepForward);
     connect(play_, &QPushButton::clicked, this, &StepsWindow::TogglePlay);
     connect(back_, &QPushButton::clicked, this, &StepsWindow::StepBack);
@@ -268,7 +273,7 @@ void StepsWindow::ShowStep() {
     code_->Show(stepper_->Line());
     ShowVariables();
     status_->setText(Utf8(StatusSentence(*stepper_)));
-    if (view_->Current() >= 0) Reveal(view_->Current());
+    Reveal(std::max(0, view_->Current()));
     ShowCommands();
     emit stepShown();
 }

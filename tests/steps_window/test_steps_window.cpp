@@ -344,6 +344,29 @@ TEST_F(StepsWindowFixture, ZoomKeysScaleTheCells) {
     EXPECT_LT(view->CellBox(0).width(), before);
 }
 
+// The array keeps in sight the cell the scan stands on: the first cell after
+// Neu and before the first step, the compared one after a zoom, either way.
+TEST_F(StepsWindowFixture, ZoomAndNeuKeepTheScansCellInSight) {
+    Find<QSpinBox>("dimension")->setValue(1000);
+    QApplication::processEvents();
+    ArrayView* view = window_->Array();
+    const auto inSight = [view](int position) {
+        return QTest::qWaitFor(
+            [&] { return !view->visibleRegion().intersected(view->CellBox(position)).isEmpty(); },
+            500);
+    };
+    Search(At(600));
+    Button("toEnd")->click();
+    ASSERT_TRUE(inSight(600));
+    for (const Qt::Key key :
+         {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus}) {
+        QTest::keyClick(view, key, Qt::ControlModifier);
+        EXPECT_TRUE(inSight(600)) << "after Ctrl+" << QKeySequence(key).toString().toStdString();
+    }
+    Button("restart")->click();
+    EXPECT_TRUE(inSight(0)) << "after Neu";
+}
+
 // Every cell can be reached: the view is as tall as its rows need, and the
 // scan keeps the compared cell in sight.
 TEST_F(StepsWindowFixture, TheComparedCellStaysInSightAtTheLargestDimension) {
