@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
@@ -138,8 +139,18 @@ QWidget* StepsWindow::LeftColumn() {
     layout->addWidget(search_);
     layout->addWidget(CommandRow());
     layout->addStretch(1);
-    column->setFixedWidth(column->sizeHint().width());
-    return column;
+    // On a screen too low for the whole column, such as 1920 x 1080 at
+    // scale 2, the column scrolls, and Tab brings each control into sight.
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("leftColumn"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(column);
+    scroller->setFixedWidth(column->sizeHint().width() +
+                            scroller->verticalScrollBar()->sizeHint().width());
+    return scroller;
 }
 
 QWidget* StepsWindow::CommandRow() {
@@ -182,8 +193,18 @@ QWidget* StepsWindow::RightColumn() {
     answer_->setFont(large);
     layout->addWidget(answer_);
     layout->addStretch(1);
-    column->setFixedWidth(column->sizeHint().width());
-    return column;
+    // On a screen too low for the whole column, such as 1920 x 1080 at
+    // scale 2, the column scrolls, and Tab brings each control into sight.
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("leftColumn"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(column);
+    scroller->setFixedWidth(column->sizeHint().width() +
+                            scroller->verticalScrollBar()->sizeHint().width());
+    return scroller;
 }
 
 void StepsWindow::Refill() {

@@ -333,6 +333,33 @@ TEST_F(StepsWindowFixture, OnA1024By768ScreenEverythingFitsAndTheArrayHasRoom) {
     }
 }
 
+// On a screen too low for the left column, 1920 x 1080 at scale 2, the
+// window still fits with its status line, and Tab scrolls every control of
+// the column into sight.
+TEST_F(StepsWindowFixture, OnALowScreenTheLeftColumnScrollsToTheFocusedControl) {
+    const QSize size = StepsWindow::StartSize(QRect(0, 0, 960, 540));
+    window_->resize(size);
+    QApplication::processEvents();
+    ASSERT_EQ(window_->size(), size) << "the window needs more than the screen";
+    auto* status = Find<QLabel>("status");
+    EXPECT_TRUE(window_->rect().contains(
+        QRect(status->mapTo(window_.get(), QPoint(0, 0)), status->size())));
+    Button("refill")->setFocus(Qt::TabFocusReason);
+    for (const char* name :
+         {"notHeld", "best", "average", "worst", "step", "play", "restart", "toEnd", "speed"}) {
+        QWidget* was = QApplication::focusWidget();
+        while (QApplication::focusWidget()->objectName() != QLatin1String(name)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_NE(QApplication::focusWidget(), was) << "Tab does not reach " << name;
+        }
+        QWidget* control = QApplication::focusWidget();
+        const QRect where(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(window_->rect().contains(where)) << name << " out of the window";
+        EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect())
+            << name << " not wholly in sight";
+    }
+}
+
 TEST_F(StepsWindowFixture, ZoomKeysScaleTheCells) {
     ArrayView* view = window_->Array();
     const int before = view->CellBox(0).width();
