@@ -43,6 +43,21 @@ QLabel* Variable(QFormLayout* form, const QString& caption, const char* name) {
 
 QString Number(std::int32_t value) { return Utf8(GermanInteger(value)); }
 
+// A column as wide as it needs that scrolls on a screen too low for it, such
+// as 1920 x 1080 at scale 2; Tab brings each of its controls into sight.
+QScrollArea* Scrolling(QWidget* column, const char* name) {
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QLatin1String(name));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(column);
+    scroller->setFixedWidth(column->sizeHint().width() +
+                            scroller->verticalScrollBar()->sizeHint().width());
+    return scroller;
+}
+
 }  // namespace
 
 StepsWindow::StepsWindow(QWidget* parent)
@@ -139,18 +154,7 @@ QWidget* StepsWindow::LeftColumn() {
     layout->addWidget(search_);
     layout->addWidget(CommandRow());
     layout->addStretch(1);
-    // On a screen too low for the whole column, such as 1920 x 1080 at
-    // scale 2, the column scrolls, and Tab brings each control into sight.
-    auto* scroller = new QScrollArea;
-    scroller->setObjectName(QStringLiteral("leftColumn"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setWidgetResizable(true);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidget(column);
-    scroller->setFixedWidth(column->sizeHint().width() +
-                            scroller->verticalScrollBar()->sizeHint().width());
-    return scroller;
+    return Scrolling(column, "leftColumn");
 }
 
 QWidget* StepsWindow::CommandRow() {
@@ -193,18 +197,7 @@ QWidget* StepsWindow::RightColumn() {
     answer_->setFont(large);
     layout->addWidget(answer_);
     layout->addStretch(1);
-    // On a screen too low for the whole column, such as 1920 x 1080 at
-    // scale 2, the column scrolls, and Tab brings each control into sight.
-    auto* scroller = new QScrollArea;
-    scroller->setObjectName(QStringLiteral("leftColumn"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setWidgetResizable(true);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidget(column);
-    scroller->setFixedWidth(column->sizeHint().width() +
-                            scroller->verticalScrollBar()->sizeHint().width());
-    return scroller;
+    return Scrolling(column, "rightColumn");
 }
 
 void StepsWindow::Refill() {
