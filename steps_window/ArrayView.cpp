@@ -220,6 +220,9 @@ void ArrayView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Space:
             emit cellClicked(cursor_);
             return;
+        case Qt::Key_Escape:
+            emit pickingCancelled();
+            return;
         default:
             break;
     }

@@ -13,7 +13,7 @@
 // found. It paints only the cells that need it, tells a screen reader of
 // every cell as an item of a list, and scales with its zoom level. While a
 // cell is to be picked, a cursor marks one cell: the arrows, Home and End
-// move it, Return or Space picks its cell, as a click does.
+// move it, Return or Space picks its cell, as a click does, Escape gives up.
 class ArrayView : public QWidget {
     Q_OBJECT
 
@@ -61,6 +61,8 @@ signals:
     void cellClicked(int position);
     // The cursor is on a new cell.
     void cursorMoved(int position);
+    // Escape: no cell is to be picked after all.
+    void pickingCancelled();
     // The cells lie anew, after a zoom or a new width.
     void cellsMoved();
 

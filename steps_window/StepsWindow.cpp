@@ -102,6 +102,7 @@ StepsWindow::StepsWindow(QWidget* parent)
     connect(search_, &SearchPanel::pickingChanged, this, &StepsWindow::Follow);
     connect(view_, &ArrayView::cellClicked, this, &StepsWindow::Pick);
     connect(view_, &ArrayView::cursorMoved, this, &StepsWindow::Reveal);
+    connect(view_, &ArrayView::pickingCancelled, search_, &SearchPanel::StopPicking);
     // Queued: the scroll area sets its range only after it has resized the
     // view.
     connect(

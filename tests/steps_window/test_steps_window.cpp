@@ -310,6 +310,15 @@ TEST_F(StepsWindowFixture, PickingACellByKeyboardSearchesItsValue) {
     }
     QTest::keyClick(view, Qt::Key_Right);
     EXPECT_EQ(window_->Scan().Taken(), 1) << "Right steps again once a cell is picked";
+
+    const std::int32_t searched = window_->Scan().Searched();
+    Button("pick")->click();
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(Button("pick")->isChecked()) << "Escape does not end the picking";
+    EXPECT_EQ(view->Cursor(), -1);
+    EXPECT_EQ(window_->Scan().Searched(), searched);
+    EXPECT_EQ(window_->Scan().Taken(), 1);
 }
 
 // On a classroom projector's 1024 x 768 the window opens within the screen,
