@@ -248,6 +248,16 @@ void ArrayView::resizeEvent(QResizeEvent* event) {
     emit cellsMoved();
 }
 
+void ArrayView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    emit focusChanged(true);
+}
+
+void ArrayView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    emit focusChanged(false);
+}
+
 void ArrayView::mousePressEvent(QMouseEvent* event) {
     const int position = PositionAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && position >= 0) emit cellClicked(position);

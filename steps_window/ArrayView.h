@@ -63,6 +63,8 @@ signals:
     void cursorMoved(int position);
     // Escape: no cell is to be picked after all.
     void pickingCancelled();
+    // The view has gained or lost the keyboard focus.
+    void focusChanged(bool focused);
     // The cells lie anew, after a zoom or a new width.
     void cellsMoved();
 
@@ -72,6 +74,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void PaintCell(QPainter& painter, const CellGrid& grid, int position) const;

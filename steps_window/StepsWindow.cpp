@@ -82,6 +82,9 @@ StepsWindow::StepsWindow(QWidget* parent)
     scroll_->setWidget(view_);
     scroll_->setWidgetResizable(true);
     scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    scroll_->setLineWidth(2);
+    ShowArrayFocus(false);
     columns->addWidget(scroll_, 1);
     columns->addWidget(RightColumn());
     auto* layout = new QVBoxLayout(this);
@@ -103,6 +106,7 @@ StepsWindow::StepsWindow(QWidget* parent)
     connect(view_, &ArrayView::cellClicked, this, &StepsWindow::Pick);
     connect(view_, &ArrayView::cursorMoved, this, &StepsWindow::Reveal);
     connect(view_, &ArrayView::pickingCancelled, search_, &SearchPanel::StopPicking);
+    connect(view_, &ArrayView::focusChanged, this, &StepsWindow::ShowArrayFocus);
     // Queued: the scroll area sets its range only after it has resized the
     // view.
     connect(
@@ -273,6 +277,15 @@ void StepsWindow::Follow(bool picking) {
     view_->setCursor(picking ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (picking) view_->setFocus(Qt::OtherFocusReason);
     view_->SetPicking(picking);
+}
+
+// The array's frame shows where the keyboard is: in the cursor's blue while
+// the array has the focus, grey otherwise, at one width, so that the cells
+// keep their places.
+void StepsWindow::ShowArrayFocus(bool focused) {
+    QPalette colours = scroll_->palette();
+    colours.setColor(QPalette::WindowText, focused ? CursorColour() : QColor(0xA0, 0xA0, 0xA0));
+    scroll_->setPalette(colours);
 }
 
 void StepsWindow::Reveal(int position) {

@@ -57,6 +57,7 @@ private:
     void ChooseCase(StepCase c);
     void Follow(bool picking);
     void Reveal(int position);
+    void ShowArrayFocus(bool focused);
     void StopPlaying();
     void ShowStep();
     void ShowCommands();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CellLook.h"
 #include "steps.h"
 #include "steps_window_fixture.h"
 
@@ -366,6 +367,26 @@ TEST_F(StepsWindowFixture, OnALowScreenTheLeftColumnScrollsToTheFocusedControl) 
         EXPECT_TRUE(window_->rect().contains(where)) << name << " out of the window";
         EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect())
             << name << " not wholly in sight";
+    }
+}
+
+// The array's frame shows whether the keyboard is on the array, as every
+// other control shows its focus.
+TEST_F(StepsWindowFixture, TheArraysFrameShowsTheKeyboardFocus) {
+    ArrayView* view = window_->Array();
+    QWidget* area = view->parentWidget()->parentWidget();
+    ASSERT_TRUE(area->inherits("QScrollArea"));
+    const auto frameColour = [area] {
+        const QImage image = area->grab().toImage();
+        return QColor(image.pixel(0, image.height() / 2));
+    };
+    for (const bool focused : {true, false, true}) {
+        if (focused) {
+            view->setFocus(Qt::TabFocusReason);
+        } else {
+            Button("step")->setFocus(Qt::TabFocusReason);
+        }
+        EXPECT_EQ(frameColour() == CursorColour(), focused) << "focused " << focused;
     }
 }
 
