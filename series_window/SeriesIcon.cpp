@@ -1,20 +1,11 @@
 #include "SeriesIcon.h"
 
-#include <QColor>
-#include <QPainter>
 #include <array>
 
+#include "BlockIcon.h"
 #include "CaseStyle.h"
 
 namespace {
-
-struct Block {
-    int x;
-    int y;
-    int width;
-    int height;
-    QRgb colour;
-};
 
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
@@ -24,7 +15,7 @@ constexpr QRgb kWorst = kCaseRgb[CaseIndex(SearchCase::Worst)];
 
 // In drawing order: the frame, the paper, the axes, then the points of the
 // best, the average and the worst case.
-constexpr std::array<Block, 16> kBlocks = {{
+constexpr std::array<IconBlock, 16> kBlocks = {{
     {1, 1, 30, 30, kBlack},
     {2, 2, 28, 28, kWhite},
     {5, 5, 1, 22, kBlack},
@@ -45,13 +36,4 @@ constexpr std::array<Block, 16> kBlocks = {{
 
 }  // namespace
 
-QImage SeriesIcon() {
-    QImage icon(32, 32, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    for (const Block& block : kBlocks) {
-        painter.fillRect(block.x, block.y, block.width, block.height,
-                         QColor::fromRgba(block.colour));
-    }
-    return icon;
-}
+QImage SeriesIcon() { return BlockIcon(kBlocks); }

@@ -43,7 +43,7 @@ QAccessibleInterface* ArrayAccessible::childAt(int x, int y) const {
 
 QAccessibleInterface* ArrayAccessible::focusChild() const {
     if (!View()->hasFocus()) return nullptr;
-    return View()->CellInterface(View()->Current());
+    return View()->CellInterface(View()->FocusedPosition());
 }
 
 bool CellAccessible::isValid() const { return position_ < view_->Count(); }
@@ -69,7 +69,7 @@ QAccessible::State CellAccessible::state() const {
     state.focusable = true;
     const bool current = position_ == view_->Current();
     state.selected = current;
-    state.focused = current && view_->hasFocus();
+    state.focused = position_ == view_->FocusedPosition() && view_->hasFocus();
     state.offscreen = !view_->visibleRegion().intersects(view_->Grid().Slot(position_));
     return state;
 }

@@ -1,5 +1,6 @@
 #include "ArrayView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -43,6 +44,7 @@ ArrayView::~ArrayView() { ForgetCells(); }
 
 void ArrayView::ArrayChanged(const Stepper& stepper) {
     stepper_ = stepper;
+    if (Picking()) cursor_ = std::min(cursor_, Count() - 1);
     ForgetCells();
     updateGeometry();
     update();
@@ -61,6 +63,17 @@ void ArrayView::Show(const Stepper& stepper) {
         TellCellChanged(p);
     }
     TellCurrent();
+}
+
+void ArrayView::SetPicking(bool picking) {
+    if (picking == Picking()) return;
+    const int before = cursor_;
+    cursor_ = picking ? std::max(0, Current()) : -1;
+    update(Grid().Slot(std::max(before, cursor_)));
+    if (picking) {
+        emit cursorMoved(cursor_);
+        TellFocus(cursor_);
+    }
 }
 
 CellState ArrayView::StateAt(int position) const { return stepper_->StateOf(position); }
@@ -111,6 +124,7 @@ void ArrayView::paintEvent(QPaintEvent* event) {
     for (int p = first; p <= last; ++p) {
         if (grid.Slot(p).intersects(event->rect())) PaintCell(painter, grid, p);
     }
+    if (Picking() && grid.Slot(cursor_).intersects(event->rect())) PaintCursor(painter, grid);
 }
 
 void ArrayView::PaintCell(QPainter& painter, const CellGrid& grid, int position) const {
@@ -138,6 +152,110 @@ void ArrayView::PaintCell(QPainter& painter, const CellGrid& grid, int position)
     painter.setFont(FittingFont(valueFont, grid.ValuePixels(), value, inner.width()));
     painter.setPen(look.ink);
     painter.drawText(inner, Qt::AlignCenter, value);
+}
+
+// The cursor: the position label in white on the cursor's colour, and a
+// frame of that colour around label and cell.
+void ArrayView::PaintCursor(QPainter& painter, const CellGrid& grid) const {
+    const QRect slot = grid.Slot(cursor_);
+    const QRect label = grid.Label(cursor_);
+    const QString text = QString::number(cursor_);
+    painter.fillRect(label, CursorColour());
+    painter.setPen(Qt::white);
+    painter.setFont(FittingFont(font(), grid.LabelPixels(), text, label.width()));
+    painter.drawText(label, Qt::AlignHCenter | Qt::AlignBottom, text);
+    const int width = 2 * grid.Line();
+    QPen pen(CursorColour(), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double inset = width / 2.0;
+    painter.drawRect(QRectF(slot).adjusted(inset, inset, -inset, -inset));
+}
+
+// While a cell is to be picked, the keys that move the cursor or pick are
+// the view's own, not the window's step commands.
+bool ArrayView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && Picking()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier &&
+            (CursorTarget(key->key()) >= 0 || key->key() == Qt::Key_Return ||
+             key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+// Where a key moves the cursor; -1 for a key that does not move it.
+int ArrayView::CursorTarget(int key) const {
+    const int columns = Grid().Columns();
+    switch (key) {
+        case Qt::Key_Left:
+            return std::max(0, cursor_ - 1);
+        case Qt::Key_Right:
+            return std::min(Count() - 1, cursor_ + 1);
+        case Qt::Key_Up:
+            return cursor_ >= columns ? cursor_ - columns : cursor_;
+        case Qt::Key_Down:
+            return cursor_ + columns < Count() ? cursor_ + columns : cursor_;
+        case Qt::Key_Home:
+            return 0;
+        case Qt::Key_End:
+            return Count() - 1;
+        default:
+            return -1;
+    }
+}
+
+void ArrayView::keyPressEvent(QKeyEvent* event) {
+    if (!Picking() || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            emit cellClicked(cursor_);
+            return;
+        case Qt::Key_Escape:
+            emit pickingCancelled();
+            return;
+        default:
+            break;
+    }
+    const int target = CursorTarget(event->key());
+    if (target < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    MoveCursor(target);
+}
+
+void ArrayView::MoveCursor(int position) {
+    if (position == cursor_) return;
+    update(Grid().Slot(cursor_));
+    cursor_ = position;
+    update(Grid().Slot(cursor_));
+    emit cursorMoved(cursor_);
+    TellFocus(cursor_);
+}
+
+void ArrayView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit cellsMoved();
+}
+
+void ArrayView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    emit focusChanged(true);
+}
+
+void ArrayView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    emit focusChanged(false);
 }
 
 void ArrayView::mousePressEvent(QMouseEvent* event) {
@@ -174,8 +292,12 @@ void ArrayView::TellCurrent() {
     QAccessibleEvent selection(this, QAccessible::Selection);
     selection.setChild(Current());
     QAccessible::updateAccessibility(&selection);
-    if (!hasFocus()) return;
+    TellFocus(FocusedPosition());
+}
+
+void ArrayView::TellFocus(int position) {
+    if (!hasFocus() || position < 0) return;
     QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(Current());
+    focus.setChild(position);
     QAccessible::updateAccessibility(&focus);
 }

@@ -11,7 +11,9 @@
 // The array as rows of cells, each with its position above and its value
 // inside, marked as the stepper marks it: plain, being compared, done or
 // found. It paints only the cells that need it, tells a screen reader of
-// every cell as an item of a list, and scales with its zoom level.
+// every cell as an item of a list, and scales with its zoom level. While a
+// cell is to be picked, a cursor marks one cell: the arrows, Home and End
+// move it, Return or Space picks its cell, as a click does, Escape gives up.
 class ArrayView : public QWidget {
     Q_OBJECT
 
@@ -29,6 +31,15 @@ public:
     std::int32_t ValueAt(int position) const;
     // The position of the last comparison, -1 before the first.
     int Current() const { return stepper_ ? stepper_->Taken() - 1 : -1; }
+    // Whether a cell is to be picked; the cursor starts on the cell being
+    // compared, or on the first.
+    void SetPicking(bool picking);
+    bool Picking() const { return cursor_ >= 0; }
+    // The cell under the cursor, -1 while none is to be picked.
+    int Cursor() const { return cursor_; }
+    // The cell a screen reader is told has the focus: the cursor's, or
+    // the one being compared.
+    int FocusedPosition() const { return Picking() ? cursor_ : Current(); }
     QString Description(int position) const;
     QRect CellBox(int position) const;
     CellGrid Grid() const;
@@ -46,14 +57,32 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
+    // A cell was clicked, or picked by key.
     void cellClicked(int position);
+    // The cursor is on a new cell.
+    void cursorMoved(int position);
+    // Escape: no cell is to be picked after all.
+    void pickingCancelled();
+    // The view has gained or lost the keyboard focus.
+    void focusChanged(bool focused);
+    // The cells lie anew, after a zoom or a new width.
+    void cellsMoved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void PaintCell(QPainter& painter, const CellGrid& grid, int position) const;
+    void PaintCursor(QPainter& painter, const CellGrid& grid) const;
+    int CursorTarget(int key) const;
+    void MoveCursor(int position);
+    void TellFocus(int position);
     void TellCellChanged(int position);
     void TellCurrent();
     void ForgetCells();
@@ -61,5 +90,6 @@ private:
 
     std::optional<Stepper> stepper_;
     int zoomStep_;
+    int cursor_ = -1;
     std::vector<QAccessible::Id> cellIds_;
 };

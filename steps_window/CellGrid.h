@@ -22,6 +22,7 @@ public:
     // first is past the last when none does.
     std::pair<int, int> PositionsIn(const QRect& area) const;
 
+    int Columns() const { return columns_; }
     int ValuePixels() const { return valuePixels_; }
     int LabelPixels() const { return labelPixels_; }
     int Line() const { return line_; }

@@ -15,3 +15,5 @@ CellLook LookOf(CellState state) {
 }
 
 QColor AnswerColour(bool found) { return found ? QColor(0, 128, 0) : QColor(255, 0, 0); }
+
+QColor CursorColour() { return QColor(0x00, 0x72, 0xB2); }

@@ -36,6 +36,9 @@ SearchPanel::SearchPanel(QWidget* parent)
     form->addRow(label, number_);
     layout->addLayout(form);
     pick_->setCheckable(true);
+    pick_->setToolTip(
+        QStringLiteral("Eine Zelle anklicken, oder mit den Pfeiltasten wählen und "
+                       "mit der Eingabetaste übernehmen"));
     layout->addWidget(pick_);
     auto* notHeld = NamedButton(QStringLiteral("n&icht enthalten"), "notHeld");
     layout->addWidget(notHeld);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "Controls.h"
+#include "OwnKeys.h"
 #include "Utf8.h"
 
 namespace {
@@ -31,6 +32,7 @@ SetupPanel::SetupPanel(QWidget* parent)
       seed_(NamedNumber("seed", 0, kLargestInteger)),
       refill_(NamedButton(QStringLiteral("Feld neu fü&llen"), "refill")) {
     fill_->setObjectName(QStringLiteral("fill"));
+    OwnKeys::KeepFor(fill_);
     seeded_->setObjectName(QStringLiteral("seeded"));
     for (const StepFill fill :
          {StepFill::Random, StepFill::Ascending, StepFill::Descending, StepFill::SameValue}) {

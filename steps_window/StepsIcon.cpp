@@ -1,18 +1,10 @@
 #include "StepsIcon.h"
 
-#include <QColor>
-#include <QPainter>
 #include <array>
 
-namespace {
+#include "BlockIcon.h"
 
-struct Block {
-    int x;
-    int y;
-    int width;
-    int height;
-    QRgb colour;
-};
+namespace {
 
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
@@ -21,7 +13,7 @@ constexpr QRgb kOrange = 0xffe69f00;
 
 // In drawing order: the frame, the paper, the four cells with their borders,
 // then the arrow over the third.
-constexpr std::array<Block, 12> kBlocks = {{
+constexpr std::array<IconBlock, 12> kBlocks = {{
     {1, 1, 30, 30, kBlack},
     {2, 2, 28, 28, kWhite},
     {4, 12, 5, 10, kBlack},
@@ -38,13 +30,4 @@ constexpr std::array<Block, 12> kBlocks = {{
 
 }  // namespace
 
-QImage StepsIcon() {
-    QImage icon(32, 32, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    for (const Block& block : kBlocks) {
-        painter.fillRect(block.x, block.y, block.width, block.height,
-                         QColor::fromRgba(block.colour));
-    }
-    return icon;
-}
+QImage StepsIcon() { return BlockIcon(kBlocks); }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
@@ -42,6 +43,21 @@ QLabel* Variable(QFormLayout* form, const QString& caption, const char* name) {
 
 QString Number(std::int32_t value) { return Utf8(GermanInteger(value)); }
 
+// A column as wide as it needs that scrolls on a screen too low for it, such
+// as 1920 x 1080 at scale 2; Tab brings each of its controls into sight.
+QScrollArea* Scrolling(QWidget* column, const char* name) {
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QLatin1String(name));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(column);
+    scroller->setFixedWidth(column->sizeHint().width() +
+                            scroller->verticalScrollBar()->sizeHint().width());
+    return scroller;
+}
+
 }  // namespace
 
 StepsWindow::StepsWindow(QWidget* parent)
@@ -66,6 +82,9 @@ StepsWindow::StepsWindow(QWidget* parent)
     scroll_->setWidget(view_);
     scroll_->setWidgetResizable(true);
     scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    scroll_->setLineWidth(2);
+    ShowArrayFocus(false);
     columns->addWidget(scroll_, 1);
     columns->addWidget(RightColumn());
     auto* layout = new QVBoxLayout(this);
@@ -78,15 +97,21 @@ StepsWindow::StepsWindow(QWidget* parent)
     large.setPointSize(large.pointSize() + 4);
     status_->setFont(large);
     layout->addWidget(status_);
-    const QRect screenArea = screen()->availableGeometry();
-    resize(std::min(1400, screenArea.width() * 9 / 10),
-           std::min(860, screenArea.height() * 9 / 10));
+    resize(StartSize(screen()->availableGeometry()));
 
     connect(setup_, &SetupPanel::fillAsked, this, &StepsWindow::Refill);
     connect(search_, &SearchPanel::numberChanged, this, &StepsWindow::NewScan);
     connect(search_, &SearchPanel::caseAsked, this, &StepsWindow::ChooseCase);
     connect(search_, &SearchPanel::pickingChanged, this, &StepsWindow::Follow);
     connect(view_, &ArrayView::cellClicked, this, &StepsWindow::Pick);
+    connect(view_, &ArrayView::cursorMoved, this, &StepsWindow::Reveal);
+    connect(view_, &ArrayView::pickingCancelled, search_, &SearchPanel::StopPicking);
+    connect(view_, &ArrayView::focusChanged, this, &StepsWindow::ShowArrayFocus);
+    // Queued: the scroll area sets its range only after it has resized the
+    // view.
+    connect(
+        view_, &ArrayView::cellsMoved, this,
+        [this] { Reveal(std::max(0, view_->FocusedPosition())); }, Qt::QueuedConnection);
     connect(step_, &QPushButton::clicked, this, &StepsWindow::StepForward);
     connect(play_, &QPushButton::clicked, this, &StepsWindow::TogglePlay);
     connect(back_, &QPushButton::clicked, this, &StepsWindow::StepBack);
@@ -117,6 +142,15 @@ StepsWindow::StepsWindow(QWidget* parent)
     step_->setFocus(Qt::OtherFocusReason);
 }
 
+// Nine tenths of a large screen; on a small one, such as a classroom
+// projector's 1024 x 768, all of its width but the window's frame, so that
+// the array beside the two columns shows three cells a row.
+QSize StepsWindow::StartSize(const QRect& screenArea) {
+    constexpr int kFrame = 24;
+    return {std::min(1400, screenArea.width() - kFrame),
+            std::min(860, screenArea.height() * 9 / 10)};
+}
+
 QWidget* StepsWindow::LeftColumn() {
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
@@ -125,8 +159,7 @@ QWidget* StepsWindow::LeftColumn() {
     layout->addWidget(search_);
     layout->addWidget(CommandRow());
     layout->addStretch(1);
-    column->setFixedWidth(300);
-    return column;
+    return Scrolling(column, "leftColumn");
 }
 
 QWidget* StepsWindow::CommandRow() {
@@ -169,8 +202,7 @@ QWidget* StepsWindow::RightColumn() {
     answer_->setFont(large);
     layout->addWidget(answer_);
     layout->addStretch(1);
-    column->setFixedWidth(std::max(320, code_->sizeHint().width()));
-    return column;
+    return Scrolling(column, "rightColumn");
 }
 
 void StepsWindow::Refill() {
@@ -209,12 +241,16 @@ void StepsWindow::TogglePlay() {
     }
     if (stepper_->Finished()) return;
     player_->start();
-    play_->setText(QStringLiteral("&Anhalten"));
+    ShowCommands();
 }
 
 void StepsWindow::PlayTick() {
-    StepForward();
-    if (stepper_->Finished()) StopPlaying();
+    if (stepper_->Forward()) {
+        if (stepper_->Finished()) player_->stop();
+        ShowStep();
+        return;
+    }
+    StopPlaying();
 }
 
 void StepsWindow::ToTheEnd() {
@@ -226,7 +262,7 @@ void StepsWindow::ToTheEnd() {
 
 void StepsWindow::StopPlaying() {
     player_->stop();
-    play_->setText(QStringLiteral("&Abspielen"));
+    ShowCommands();
 }
 
 void StepsWindow::Pick(int position) {
@@ -240,6 +276,21 @@ void StepsWindow::ChooseCase(StepCase c) { search_->SetNumber(NumberForCase(c));
 void StepsWindow::Follow(bool picking) {
     view_->setCursor(picking ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (picking) view_->setFocus(Qt::OtherFocusReason);
+    view_->SetPicking(picking);
+}
+
+// The array's frame shows where the keyboard is: in the cursor's blue while
+// the array has the focus, grey otherwise, at one width, so that the cells
+// keep their places.
+void StepsWindow::ShowArrayFocus(bool focused) {
+    QPalette colours = scroll_->palette();
+    colours.setColor(QPalette::WindowText, focused ? CursorColour() : QColor(0xA0, 0xA0, 0xA0));
+    scroll_->setPalette(colours);
+}
+
+void StepsWindow::Reveal(int position) {
+    const QRect box = view_->CellBox(position);
+    scroll_->ensureVisible(box.center().x(), box.center().y(), box.width(), box.height());
 }
 
 QString StepsWindow::StatusText() const { return status_->text(); }
@@ -250,15 +301,27 @@ void StepsWindow::ShowStep() {
     code_->Show(stepper_->Line());
     ShowVariables();
     status_->setText(Utf8(StatusSentence(*stepper_)));
-    if (view_->Current() >= 0) {
-        const QRect box = view_->CellBox(view_->Current());
-        scroll_->ensureVisible(box.center().x(), box.center().y(), box.width(), box.height());
-    }
-    step_->setEnabled(!stepper_->Finished());
-    toEnd_->setEnabled(!stepper_->Finished());
-    play_->setEnabled(!stepper_->Finished() || player_->isActive());
-    back_->setEnabled(stepper_->Taken() > 0);
+    Reveal(std::max(0, view_->Current()));
+    ShowCommands();
     emit stepShown();
+}
+
+// A command that cannot act is greyed. When that takes the keyboard focus
+// from it, the focus goes to the command that can go on: Neu at the answer,
+// Schritt at the start; so Space, pressed again and again, never turns into
+// a step back or a start of playing.
+void StepsWindow::ShowCommands() {
+    QWidget* focused = focusWidget();
+    const bool finished = stepper_->Finished();
+    const bool playing = player_->isActive();
+    play_->setText(playing ? QStringLiteral("&Anhalten") : QStringLiteral("&Abspielen"));
+    step_->setEnabled(!finished);
+    toEnd_->setEnabled(!finished);
+    play_->setEnabled(!finished || playing);
+    back_->setEnabled(stepper_->Taken() > 0);
+    if (focused && !focused->isEnabled()) {
+        (finished ? restart_ : step_)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void StepsWindow::ShowVariables() {

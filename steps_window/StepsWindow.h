@@ -26,6 +26,9 @@ class StepsWindow : public QWidget {
 public:
     explicit StepsWindow(QWidget* parent = nullptr);
 
+    // The size the window opens in on a screen with the given free area.
+    static QSize StartSize(const QRect& screenArea);
+
     const Stepper& Scan() const { return *stepper_; }
     ArrayView* Array() const { return view_; }
     PseudocodeList* Pseudocode() const { return code_; }
@@ -53,8 +56,11 @@ private:
     void Pick(int position);
     void ChooseCase(StepCase c);
     void Follow(bool picking);
+    void Reveal(int position);
+    void ShowArrayFocus(bool focused);
     void StopPlaying();
     void ShowStep();
+    void ShowCommands();
     void ShowVariables();
 
     SetupPanel* setup_;

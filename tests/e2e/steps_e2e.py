@@ -5,8 +5,9 @@ its accessibility tree, as a screen reader would: chooses a start value
 with the Right arrow to its end, checking after every key the status line,
 the list "Feld" (which cell is selected, what each cell says), the current
 line of the pseudocode and the events the program raised; steps back with
-the Left arrow, starts anew (Alt+N), and ends on a found number (Alt+B,
-Right). Prints what the tree says for the first three steps and the end.
+the Left arrow, starts anew (Alt+N), finds a number (Alt+B, Right), and
+picks a cell's value by keyboard (Alt+U, arrows, Return). Prints what the
+tree says for the first three steps and the end.
 
 Usage: steps_e2e.py WINDOW_ID. Run by steps_e2e.sh, which provides the
 buses, the desktop and the program; the shared helpers come from
@@ -273,6 +274,21 @@ def main():
     keyboard.press("Right")
     ok(f"found: {check_scan_at(window, 1, values, values[0])}")
     check(window.answer.name == "JA", f"the answer reads {window.answer.name!r}, not JA")
+
+    step("Alt+U, Right, Right, Return: the keyboard picks the value at position 2")
+    keyboard.press("alt+u")
+    wait_for("the cursor's cell to have the focus", lambda: focused_cells(window) == [0])
+    keyboard.press("Right", "Right")
+    wait_for("the focus to follow the cursor to cell 2", lambda: focused_cells(window) == [2])
+    keyboard.press("Return")
+    wait_for("the picked value to be searched", lambda: ready_scan(window) == values[2])
+    keyboard.press("Right")
+    ok(f"picked {german(values[2])}, then stepped: {check_scan_at(window, 1, values, values[2])}")
+
+
+def focused_cells(window):
+    cells = [window.array.getChildAtIndex(i) for i in range(window.array.childCount)]
+    return [p for p, cell in enumerate(cells) if has_state(cell, pyatspi.STATE_FOCUSED)]
 
 
 if __name__ == "__main__":

@@ -76,6 +76,31 @@ TEST_F(ArrayViewAccessible, TheComparedCellIsSelectedAndFocused) {
     EXPECT_TRUE(list_->child(2)->state().focused);
 }
 
+// While a cell is to be picked, the focused item is the cell under the
+// cursor, which the arrows move; the compared cell stays the selected one.
+TEST_F(ArrayViewAccessible, ThePickingCursorIsTheFocusedCell) {
+    view_.setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(view_.hasFocus());
+    Steps(2);
+    view_.SetPicking(true);
+    struct Case {
+        Qt::Key key;
+        int focused;
+    };
+    for (const Case& c : {Case{Qt::Key_Right, 2}, Case{Qt::Key_Right, 3}, Case{Qt::Key_Home, 0},
+                          Case{Qt::Key_End, 9}}) {
+        QTest::keyClick(&view_, c.key);
+        EXPECT_EQ(view_.Cursor(), c.focused);
+        EXPECT_EQ(list_->focusChild(), list_->child(c.focused));
+        for (int p = 0; p < 10; ++p) {
+            EXPECT_EQ(list_->child(p)->state().focused, p == c.focused) << p;
+            EXPECT_EQ(list_->child(p)->state().selected, p == 1) << p;
+        }
+    }
+    view_.SetPicking(false);
+    EXPECT_EQ(list_->focusChild(), list_->child(1));
+}
+
 TEST_F(ArrayViewAccessible, ANewArrayGivesNewCells) {
     Dimension = 12;
     TestArray[11] = 114;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ArrayView.h"
+#include "CellLook.h"
 #include "workbench.h"
 
 namespace {
@@ -98,6 +101,32 @@ TEST_F(ArrayViewLook, AFoundCellShowsTheColourOfJaWithAThickBorder) {
     const PaintedCell plain = Measure(image, view_.CellBox(3));
     EXPECT_EQ(QColor(found.fill), QColor(0, 128, 0));
     EXPECT_GE(found.borderWidth, 2 * plain.borderWidth);
+}
+
+// The cursor that picks a cell marks its cell alone, and moves with it.
+TEST_F(ArrayViewLook, ThePickingCursorMarksOneCell) {
+    const auto marked = [this](const QImage& image) {
+        std::vector<int> positions;
+        for (int p = 0; p < 10; ++p) {
+            const QRect slot = view_.Grid().Slot(p);
+            int blue = 0;
+            for (int y = slot.top(); y <= slot.bottom(); ++y) {
+                for (int x = slot.left(); x <= slot.right(); ++x) {
+                    blue += QColor(image.pixel(x, y)) == CursorColour();
+                }
+            }
+            if (blue > slot.width()) positions.push_back(p);
+        }
+        return positions;
+    };
+    EXPECT_EQ(marked(Painted(-1)), std::vector<int>{});
+    view_.SetPicking(true);
+    EXPECT_EQ(marked(view_.grab().toImage()), std::vector<int>{2});
+    QTest::keyClick(&view_, Qt::Key_Right);
+    QTest::keyClick(&view_, Qt::Key_Right);
+    EXPECT_EQ(marked(view_.grab().toImage()), std::vector<int>{4});
+    view_.SetPicking(false);
+    EXPECT_EQ(marked(view_.grab().toImage()), std::vector<int>{});
 }
 
 // Each cell shows its position above its box: the label area holds ink.

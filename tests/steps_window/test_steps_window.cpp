@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CellLook.h"
 #include "steps.h"
 #include "steps_window_fixture.h"
 
@@ -193,6 +194,69 @@ TEST_F(StepsWindowFixture, PlayingRunsToTheAnswerAndStopsOnRequest) {
     EXPECT_EQ(window_->Scan().Taken(), 0) << "a step after Anhalten";
 }
 
+// Space pressed again and again on a command: when the command greys out at
+// the answer or at the start, the focus lands where Space goes on, never on
+// Zurück or Abspielen.
+TEST_F(StepsWindowFixture, TheFocusLeavesAGreyedCommandForOneThatGoesOn) {
+    Search(At(3));
+    struct Case {
+        const char* focused;
+        int stepsFirst;
+        int spaces;
+        const char* focusAfter;
+        int takenAfter;
+    };
+    for (const Case& c : {Case{"step", 0, 4, "restart", 4}, Case{"step", 0, 5, "restart", 0},
+                          Case{"toEnd", 0, 1, "restart", 4}, Case{"back", 2, 2, "step", 0},
+                          Case{"back", 2, 3, "step", 1}}) {
+        Button("restart")->click();
+        for (int k = 0; k < c.stepsFirst; ++k) Button("step")->click();
+        Button(c.focused)->setFocus(Qt::OtherFocusReason);
+        for (int k = 0; k < c.spaces; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focusAfter))
+            << c.focused << " " << c.spaces;
+        EXPECT_EQ(window_->Scan().Taken(), c.takenAfter) << c.focused << " " << c.spaces;
+    }
+}
+
+// Played to its answer, the scan greys Abspielen as it greys Schritt.
+TEST_F(StepsWindowFixture, PlayingToTheAnswerGreysAbspielenAndHandsOnTheFocus) {
+    Search(At(2));
+    Find<QSpinBox>("speed")->setValue(50);
+    Button("play")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Button("play"), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->Scan().Finished(); }, 5000));
+    EXPECT_FALSE(Button("play")->isEnabled());
+    EXPECT_EQ(Button("play")->text(), QStringLiteral("&Abspielen"));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("restart"));
+}
+
+// The arrows and P step and play only where the focused control has no use
+// for them: a spin box moves its text cursor, the fill's combo box moves
+// through its choices and finds them by letter.
+TEST_F(StepsWindowFixture, ControlsThatUseTheStepKeysKeepThem) {
+    auto* fill = Find<QComboBox>("fill");
+    fill->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(fill, Qt::Key_G);
+    EXPECT_EQ(fill->currentIndex(), static_cast<int>(StepFill::SameValue));
+    QTest::keyClick(fill, Qt::Key_Up);
+    EXPECT_EQ(fill->currentIndex(), static_cast<int>(StepFill::Descending));
+    Search(At(19));
+    for (const char* name : {"fill", "dimension", "searched", "speed"}) {
+        auto* control = Find<QWidget>(name);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_P}) {
+            Button("restart")->click();
+            Button("step")->click();
+            control->setFocus(Qt::OtherFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), control) << name;
+            QTest::keyClick(control, key);
+            EXPECT_EQ(window_->Scan().Taken(), 1) << name << " lost key " << key;
+            EXPECT_EQ(Button("play")->text(), QStringLiteral("&Abspielen")) << name;
+        }
+    }
+}
+
 TEST_F(StepsWindowFixture, PickingACellSearchesItsValue) {
     ArrayView* view = window_->Array();
     Search(At(19));
@@ -209,6 +273,123 @@ TEST_F(StepsWindowFixture, PickingACellSearchesItsValue) {
     EXPECT_EQ(view->Current(), 5);
 }
 
+// With "aus dem Feld wählen" on, the keyboard picks as the mouse does: the
+// cursor starts on the cell being compared, or the first; the arrows, Home
+// and End move it, Return picks; no key of it steps the scan meanwhile.
+TEST_F(StepsWindowFixture, PickingACellByKeyboardSearchesItsValue) {
+    ArrayView* view = window_->Array();
+    window_->resize(1200, 800);
+    QApplication::processEvents();
+    const int columns = view->Grid().Columns();
+    ASSERT_GT(columns, 1);
+    ASSERT_LT(columns, 19);
+    struct Case {
+        int stepsFirst;
+        std::vector<Qt::Key> keys;
+        int picked;
+    };
+    for (const Case& c :
+         {Case{0, {Qt::Key_Return}, 0}, Case{0, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}, 2},
+          Case{0, {Qt::Key_Left, Qt::Key_Up, Qt::Key_Enter}, 0},
+          Case{0, {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space}, columns + 1},
+          Case{0, {Qt::Key_End, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, 19},
+          Case{0, {Qt::Key_End, Qt::Key_Home, Qt::Key_Return}, 0},
+          Case{3, {Qt::Key_Right, Qt::Key_Return}, 3},
+          Case{3, {Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Return}, 1}}) {
+        Search(At(19));
+        Button("restart")->click();
+        for (int k = 0; k < c.stepsFirst; ++k) Button("step")->click();
+        Button("pick")->click();
+        ASSERT_EQ(QApplication::focusWidget(), view);
+        for (const Qt::Key key : c.keys) {
+            EXPECT_EQ(window_->Scan().Taken(), c.stepsFirst) << "a key stepped while picking";
+            QTest::keyClick(view, key);
+        }
+        EXPECT_EQ(window_->Scan().Searched(), At(c.picked)) << c.picked;
+        EXPECT_FALSE(Button("pick")->isChecked()) << c.picked;
+        EXPECT_EQ(view->Cursor(), -1) << c.picked;
+    }
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(window_->Scan().Taken(), 1) << "Right steps again once a cell is picked";
+
+    const std::int32_t searched = window_->Scan().Searched();
+    Button("pick")->click();
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(Button("pick")->isChecked()) << "Escape does not end the picking";
+    EXPECT_EQ(view->Cursor(), -1);
+    EXPECT_EQ(window_->Scan().Searched(), searched);
+    EXPECT_EQ(window_->Scan().Taken(), 1);
+}
+
+// On a classroom projector's 1024 x 768 the window opens within the screen,
+// every control of the left column and the status line inside it, and the
+// array shows more than a column or two of cells.
+TEST_F(StepsWindowFixture, OnA1024By768ScreenEverythingFitsAndTheArrayHasRoom) {
+    const QSize size = StepsWindow::StartSize(QRect(0, 0, 1024, 768));
+    EXPECT_LE(size.width(), 1024);
+    EXPECT_LE(size.height(), 768);
+    window_->resize(size);
+    QApplication::processEvents();
+    ASSERT_EQ(window_->size(), size) << "the window needs more than the screen";
+    EXPECT_GE(window_->Array()->Grid().Columns(), 3);
+    const QRect inside = window_->rect();
+    for (QWidget* control : window_->findChildren<QWidget*>()) {
+        // The array scrolls within its area; the area itself must fit.
+        if (!control->isVisible() || control == window_->Array()) continue;
+        const QRect where(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(inside.contains(where))
+            << control->objectName().toStdString() << " " << control->metaObject()->className();
+    }
+}
+
+// On a screen too low for the left column, 1920 x 1080 at scale 2, the
+// window still fits with its status line, and Tab scrolls every control of
+// the column into sight.
+TEST_F(StepsWindowFixture, OnALowScreenTheLeftColumnScrollsToTheFocusedControl) {
+    const QSize size = StepsWindow::StartSize(QRect(0, 0, 960, 540));
+    window_->resize(size);
+    QApplication::processEvents();
+    ASSERT_EQ(window_->size(), size) << "the window needs more than the screen";
+    auto* status = Find<QLabel>("status");
+    EXPECT_TRUE(window_->rect().contains(
+        QRect(status->mapTo(window_.get(), QPoint(0, 0)), status->size())));
+    Button("refill")->setFocus(Qt::TabFocusReason);
+    for (const char* name :
+         {"notHeld", "best", "average", "worst", "step", "play", "restart", "toEnd", "speed"}) {
+        QWidget* was = QApplication::focusWidget();
+        while (QApplication::focusWidget()->objectName() != QLatin1String(name)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_NE(QApplication::focusWidget(), was) << "Tab does not reach " << name;
+        }
+        QWidget* control = QApplication::focusWidget();
+        const QRect where(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(window_->rect().contains(where)) << name << " out of the window";
+        EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect())
+            << name << " not wholly in sight";
+    }
+}
+
+// The array's frame shows whether the keyboard is on the array, as every
+// other control shows its focus.
+TEST_F(StepsWindowFixture, TheArraysFrameShowsTheKeyboardFocus) {
+    ArrayView* view = window_->Array();
+    QWidget* area = view->parentWidget()->parentWidget();
+    ASSERT_TRUE(area->inherits("QScrollArea"));
+    const auto frameColour = [area] {
+        const QImage image = area->grab().toImage();
+        return QColor(image.pixel(0, image.height() / 2));
+    };
+    for (const bool focused : {true, false, true}) {
+        if (focused) {
+            view->setFocus(Qt::TabFocusReason);
+        } else {
+            Button("step")->setFocus(Qt::TabFocusReason);
+        }
+        EXPECT_EQ(frameColour() == CursorColour(), focused) << "focused " << focused;
+    }
+}
+
 TEST_F(StepsWindowFixture, ZoomKeysScaleTheCells) {
     ArrayView* view = window_->Array();
     const int before = view->CellBox(0).width();
@@ -218,6 +399,29 @@ TEST_F(StepsWindowFixture, ZoomKeysScaleTheCells) {
     QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_LT(view->CellBox(0).width(), before);
+}
+
+// The array keeps in sight the cell the scan stands on: the first cell after
+// Neu and before the first step, the compared one after a zoom, either way.
+TEST_F(StepsWindowFixture, ZoomAndNeuKeepTheScansCellInSight) {
+    Find<QSpinBox>("dimension")->setValue(1000);
+    QApplication::processEvents();
+    ArrayView* view = window_->Array();
+    const auto inSight = [view](int position) {
+        return QTest::qWaitFor(
+            [&] { return !view->visibleRegion().intersected(view->CellBox(position)).isEmpty(); },
+            500);
+    };
+    Search(At(600));
+    Button("toEnd")->click();
+    ASSERT_TRUE(inSight(600));
+    for (const Qt::Key key :
+         {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus}) {
+        QTest::keyClick(view, key, Qt::ControlModifier);
+        EXPECT_TRUE(inSight(600)) << "after Ctrl+" << QKeySequence(key).toString().toStdString();
+    }
+    Button("restart")->click();
+    EXPECT_TRUE(inSight(0)) << "after Neu";
 }
 
 // Every cell can be reached: the view is as tall as its rows need, and the
