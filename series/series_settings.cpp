@@ -17,20 +17,6 @@ std::optional<std::string> OutsideRange(std::string_view what, std::int32_t valu
 
 }  // namespace
 
-std::string_view FillName(FillKind fill) {
-    switch (fill) {
-        case FillKind::Random:
-            return "Zufallszahlen";
-        case FillKind::Ascending:
-            return "Aufsteigend";
-        case FillKind::Descending:
-            return "Absteigend";
-        case FillKind::SameValue:
-            return "Gleiche Elemente";
-    }
-    return {};
-}
-
 std::string_view SpacingName(Spacing spacing) {
     return spacing == Spacing::Even ? "gleichmäßig" : "logarithmisch";
 }

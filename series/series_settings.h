@@ -41,9 +41,6 @@ struct SeriesSettings {
     friend bool operator==(const SeriesSettings&, const SeriesSettings&) = default;
 };
 
-// "Zufallszahlen", "Aufsteigend", "Absteigend", "Gleiche Elemente".
-std::string_view FillName(FillKind fill);
-
 // "gleichmäßig", "logarithmisch".
 std::string_view SpacingName(Spacing spacing);
 

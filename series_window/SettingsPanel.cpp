@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::array<FillKind, 4> kFills = {FillKind::Random, FillKind::Ascending,
-                                            FillKind::Descending, FillKind::SameValue};
 constexpr std::array<Spacing, 2> kSpacings = {Spacing::Even, Spacing::Logarithmic};
 
 // A combo box's entries are the table's choices in its order, both ways.
@@ -49,7 +47,7 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     fill_->setObjectName(QStringLiteral("fill"));
     spacing_->setObjectName(QStringLiteral("spacing"));
     auto* form = new QFormLayout;
-    for (const FillKind fill : kFills) fill_->addItem(Utf8Text(FillName(fill)));
+    for (const FillKind fill : kFillKinds) fill_->addItem(Utf8Text(FillName(fill)));
     form->addRow(Label(QStringLiteral("&Füllung:"), fill_), fill_);
     sameValue_ = AddNumber(form, "sameValue", QStringLiteral("Füll&wert:"),
                            std::numeric_limits<std::int32_t>::min(),
@@ -94,7 +92,7 @@ QSpinBox* SettingsPanel::AddNumber(QFormLayout* form, const char* name, const QS
 
 SeriesSettings SettingsPanel::Settings() const {
     SeriesSettings settings;
-    settings.fill = ChoiceAt(kFills, fill_);
+    settings.fill = ChoiceAt(kFillKinds, fill_);
     settings.sameValue = sameValue_->value();
     settings.smallest = smallest_->value();
     settings.largest = largest_->value();
@@ -107,7 +105,7 @@ SeriesSettings SettingsPanel::Settings() const {
 }
 
 void SettingsPanel::SetSettings(const SeriesSettings& settings) {
-    ShowChoice(kFills, fill_, settings.fill);
+    ShowChoice(kFillKinds, fill_, settings.fill);
     sameValue_->setValue(settings.sameValue);
     smallest_->setValue(settings.smallest);
     largest_->setValue(settings.largest);
@@ -121,5 +119,5 @@ void SettingsPanel::SetSettings(const SeriesSettings& settings) {
 
 // The fill value counts only for "Gleiche Elemente".
 void SettingsPanel::FollowFill() {
-    sameValue_->setEnabled(ChoiceAt(kFills, fill_) == FillKind::SameValue);
+    sameValue_->setEnabled(ChoiceAt(kFillKinds, fill_) == FillKind::SameValue);
 }

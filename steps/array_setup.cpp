@@ -1,13 +1,6 @@
 #include "array_setup.h"
 
-#include <array>
-
-#include "workbench.h"
-
 namespace {
-
-constexpr std::array<std::string_view, 4> kFillNames = {"Zufallszahlen", "Aufsteigend",
-                                                        "Absteigend", "Gleiche Elemente"};
 
 // The scan reads the array itself, so the fills' listing keeps nothing.
 struct UnlistedValues {
@@ -15,8 +8,6 @@ struct UnlistedValues {
 };
 
 }  // namespace
-
-std::string_view StepFillName(StepFill fill) { return kFillNames[static_cast<std::size_t>(fill)]; }
 
 void FillForSteps(const ArraySetup& setup) {
     Dimension = setup.dimension;
@@ -26,18 +17,5 @@ void FillForSteps(const ArraySetup& setup) {
         SeedFromClock();
     }
     UnlistedValues listing;
-    switch (setup.fill) {
-        case StepFill::Random:
-            RandomFill(listing);
-            break;
-        case StepFill::Ascending:
-            AscendingFill(listing);
-            break;
-        case StepFill::Descending:
-            DescendingFill(listing);
-            break;
-        case StepFill::SameValue:
-            SameValueFill(listing, setup.sameValue);
-            break;
-    }
+    FillOfKind(setup.fill, listing, setup.sameValue);
 }

@@ -2,10 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
-// The workbench's fills that a scan can be watched on.
-enum class StepFill { Random, Ascending, Descending, SameValue };
+#include "workbench.h"
 
 inline constexpr std::int32_t kSmallestStepDimension = 10;
 inline constexpr std::int32_t kLargestStepDimension = 1000;
@@ -15,15 +13,12 @@ inline constexpr std::int32_t kLargestStepDimension = 1000;
 // the draws start from the clock.
 struct ArraySetup {
     std::int32_t dimension = 20;
-    StepFill fill = StepFill::Random;
+    FillKind fill = FillKind::Random;
     std::int32_t sameValue = 0;
     std::optional<std::uint32_t> seed;
 
     friend bool operator==(const ArraySetup&, const ArraySetup&) = default;
 };
-
-// "Zufallszahlen", "Aufsteigend", "Absteigend", "Gleiche Elemente".
-std::string_view StepFillName(StepFill fill);
 
 // Sets the workbench's dimension and seeds its generator as the set-up says,
 // then fills the test array with the workbench's own fill.

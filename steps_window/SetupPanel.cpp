@@ -34,9 +34,8 @@ SetupPanel::SetupPanel(QWidget* parent)
     fill_->setObjectName(QStringLiteral("fill"));
     OwnKeys::KeepFor(fill_);
     seeded_->setObjectName(QStringLiteral("seeded"));
-    for (const StepFill fill :
-         {StepFill::Random, StepFill::Ascending, StepFill::Descending, StepFill::SameValue}) {
-        fill_->addItem(Utf8(StepFillName(fill)));
+    for (const FillKind fill : kFillKinds) {
+        fill_->addItem(Utf8(FillName(fill)));
     }
     dimension_->setValue(ArraySetup().dimension);
     seed_->setAccessibleName(QStringLiteral("Startwert"));
@@ -59,7 +58,7 @@ SetupPanel::SetupPanel(QWidget* parent)
 ArraySetup SetupPanel::Setup() const {
     ArraySetup setup;
     setup.dimension = dimension_->value();
-    setup.fill = static_cast<StepFill>(fill_->currentIndex());
+    setup.fill = static_cast<FillKind>(fill_->currentIndex());
     setup.sameValue = sameValue_->value();
     if (seeded_->isChecked()) setup.seed = static_cast<std::uint32_t>(seed_->value());
     return setup;
@@ -68,7 +67,7 @@ ArraySetup SetupPanel::Setup() const {
 // The fill value counts only for "Gleiche Elemente", the start value only
 // while it is chosen.
 void SetupPanel::FollowChoices() {
-    sameValue_->setEnabled(Setup().fill == StepFill::SameValue);
+    sameValue_->setEnabled(Setup().fill == FillKind::SameValue);
     seed_->setEnabled(seeded_->isChecked());
     emit fillAsked();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "random_source.h"
 #include "test_array.h"
@@ -87,6 +89,12 @@ void DescendingFill(Listing& listing) {
 
 // The fills by kind, for those that choose one: a series, the fills' tests.
 enum class FillKind { Random, Ascending, Descending, SameValue };
+
+inline constexpr std::array<FillKind, 4> kFillKinds = {FillKind::Random, FillKind::Ascending,
+                                                       FillKind::Descending, FillKind::SameValue};
+
+// "Zufallszahlen", "Aufsteigend", "Absteigend", "Gleiche Elemente".
+std::string_view FillName(FillKind fill);
 
 // Fills by kind; sameValue is the value of FillKind::SameValue.
 template <ValueListing Listing>

@@ -19,16 +19,16 @@ struct Silent {
 using DirectFillCall = void (*)(Silent&);
 
 // Each fill of the set-up beside the workbench's fill it must run.
-constexpr std::array<std::pair<StepFill, DirectFillCall>, 4> kWorkbenchFills = {{
-    {StepFill::Random, &RandomFill<Silent>},
-    {StepFill::Ascending, &AscendingFill<Silent>},
-    {StepFill::Descending, &DescendingFill<Silent>},
-    {StepFill::SameValue, [](Silent& listing) { SameValueFill(listing, 99); }},
+constexpr std::array<std::pair<FillKind, DirectFillCall>, 4> kWorkbenchFills = {{
+    {FillKind::Random, &RandomFill<Silent>},
+    {FillKind::Ascending, &AscendingFill<Silent>},
+    {FillKind::Descending, &DescendingFill<Silent>},
+    {FillKind::SameValue, [](Silent& listing) { SameValueFill(listing, 99); }},
 }};
 
 // What the workbench's fill writes when called directly with the same
 // dimension and start value.
-std::vector<std::int32_t> DirectFill(StepFill fill, std::int32_t n, std::uint32_t seed) {
+std::vector<std::int32_t> DirectFill(FillKind fill, std::int32_t n, std::uint32_t seed) {
     Dimension = n;
     RandomSeed = seed;
     Silent listing;
@@ -38,7 +38,7 @@ std::vector<std::int32_t> DirectFill(StepFill fill, std::int32_t n, std::uint32_
     return {TestArray.begin(), TestArray.begin() + n};
 }
 
-class ArraySetupFill : public WorkbenchFixture, public testing::WithParamInterface<StepFill> {};
+class ArraySetupFill : public WorkbenchFixture, public testing::WithParamInterface<FillKind> {};
 
 TEST_P(ArraySetupFill, IsTheWorkbenchsFillFromTheStartValue) {
     for (const std::int32_t n : {10, 20, 1000}) {
@@ -53,29 +53,22 @@ TEST_P(ArraySetupFill, IsTheWorkbenchsFillFromTheStartValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFill, ArraySetupFill,
-                         testing::Values(StepFill::Random, StepFill::Ascending,
-                                         StepFill::Descending, StepFill::SameValue));
+                         testing::Values(FillKind::Random, FillKind::Ascending,
+                                         FillKind::Descending, FillKind::SameValue));
 
 class ClockSeed : public WorkbenchFixture {};
 
 // Without a start value the draws start from the clock, as the workbench
 // seeds them: 10:15:30.250 UTC is the start value 36,930,250.
 TEST_F(ClockSeed, DrawsFromTheClockWithoutAStartValue) {
-    const std::vector<std::int32_t> expected = DirectFill(StepFill::Random, 20, 36'930'250u);
+    const std::vector<std::int32_t> expected = DirectFill(FillKind::Random, 20, 36'930'250u);
     const ScriptedClock clock({}, {TimeOfDay{10, 15, 30, 250}});
     UseClock(clock);
     RandomSeed = 4711u;
-    FillForSteps({20, StepFill::Random, 0, std::nullopt});
+    FillForSteps({20, FillKind::Random, 0, std::nullopt});
     UseClock(SystemClock());
     EXPECT_EQ(clock.utcReads, 1u);
     EXPECT_EQ(std::vector<std::int32_t>(TestArray.begin(), TestArray.begin() + 20), expected);
-}
-
-TEST(StepFillNames, AreTheMainWindowsWords) {
-    EXPECT_EQ(StepFillName(StepFill::Random), "Zufallszahlen");
-    EXPECT_EQ(StepFillName(StepFill::Ascending), "Aufsteigend");
-    EXPECT_EQ(StepFillName(StepFill::Descending), "Absteigend");
-    EXPECT_EQ(StepFillName(StepFill::SameValue), "Gleiche Elemente");
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ namespace {
 enum class Target { BestCase, AverageCase, WorstCase, HeldFirst, HeldLast, NotHeld };
 
 struct ScanCase {
-    StepFill fill;
+    FillKind fill;
     std::int32_t dimension;
     Target target;
 };
 
 std::ostream& operator<<(std::ostream& out, const ScanCase& c) {
-    return out << StepFillName(c.fill) << ", N = " << c.dimension << ", target "
+    return out << FillName(c.fill) << ", N = " << c.dimension << ", target "
                << static_cast<int>(c.target);
 }
 
@@ -45,8 +45,7 @@ std::int32_t Searched(Target target, std::int32_t n) {
 
 std::vector<ScanCase> AllScanCases() {
     std::vector<ScanCase> cases;
-    for (const StepFill fill :
-         {StepFill::Random, StepFill::Ascending, StepFill::Descending, StepFill::SameValue}) {
+    for (const FillKind fill : kFillKinds) {
         for (const std::int32_t n : {kSmallestStepDimension, kLargestStepDimension}) {
             for (const Target target : {Target::BestCase, Target::AverageCase, Target::WorstCase,
                                         Target::HeldFirst, Target::HeldLast, Target::NotHeld}) {
@@ -147,7 +146,7 @@ class CaseNumbers : public WorkbenchFixture {};
 // case ends after one comparison, the worst after N without a match, the
 // average case on some match.
 TEST_F(CaseNumbers, PickTheFirstValueAHeldValueAndNoHeldValue) {
-    FillForSteps({200, StepFill::Ascending, 0, 7u});
+    FillForSteps({200, FillKind::Ascending, 0, 7u});
     for (std::int32_t p = 0; p < 200; ++p) TestArray[static_cast<std::size_t>(p)] = 3 * p - 100;
     EXPECT_EQ(NumberForCase(StepCase::Best), -100);
     const std::int32_t average = NumberForCase(StepCase::Average);
@@ -160,7 +159,7 @@ TEST_F(CaseNumbers, PickTheFirstValueAHeldValueAndNoHeldValue) {
 // The average case draws its position from the generator, so different
 // starts reach different positions.
 TEST_F(CaseNumbers, AverageCaseReachesManyPositions) {
-    FillForSteps({100, StepFill::Ascending, 0, 7u});
+    FillForSteps({100, FillKind::Ascending, 0, 7u});
     for (std::int32_t p = 0; p < 100; ++p) TestArray[static_cast<std::size_t>(p)] = p;
     std::vector<std::int32_t> seen;
     for (int draw = 0; draw < 50; ++draw) seen.push_back(NumberForCase(StepCase::Average));
@@ -172,7 +171,7 @@ TEST_F(CaseNumbers, AverageCaseReachesManyPositions) {
 // Where the largest integer is held, the number below the smallest is the
 // one that is not.
 TEST_F(CaseNumbers, NotHeldAtTheTopOfTheRange) {
-    FillForSteps({10, StepFill::SameValue, 2'147'483'647, std::nullopt});
+    FillForSteps({10, FillKind::SameValue, 2'147'483'647, std::nullopt});
     TestArray[4] = 5;
     EXPECT_EQ(NumberNotHeld(), 4);
 }

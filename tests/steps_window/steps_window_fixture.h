@@ -30,7 +30,7 @@ protected:
         window_ = std::make_unique<StepsWindow>();
         ASSERT_TRUE(ShowActive(*window_));
         UseStartValue(kStartValue);
-        Find<QComboBox>("fill")->setCurrentIndex(static_cast<int>(StepFill::Ascending));
+        Find<QComboBox>("fill")->setCurrentIndex(static_cast<int>(FillKind::Ascending));
     }
 
     template <class Control>

@@ -27,13 +27,13 @@ TEST_F(StepsWindowFixture, OpensWithItsTitleAndTheDefaultDimension) {
 TEST_F(StepsWindowFixture, SettingsMakeTheArrayTheStepperScans) {
     struct Case {
         int dimension;
-        StepFill fill;
+        FillKind fill;
         int sameValue;
         std::uint32_t seed;
     };
     for (const Case& c :
-         {Case{50, StepFill::Ascending, 0, 11}, Case{10, StepFill::Descending, 0, 12},
-          Case{1000, StepFill::Random, 0, 13}, Case{37, StepFill::SameValue, -5, 14}}) {
+         {Case{50, FillKind::Ascending, 0, 11}, Case{10, FillKind::Descending, 0, 12},
+          Case{1000, FillKind::Random, 0, 13}, Case{37, FillKind::SameValue, -5, 14}}) {
         Find<QComboBox>("fill")->setCurrentIndex(static_cast<int>(c.fill));
         Find<QSpinBox>("sameValue")->setValue(c.sameValue);
         UseStartValue(c.seed);
@@ -42,10 +42,10 @@ TEST_F(StepsWindowFixture, SettingsMakeTheArrayTheStepperScans) {
         FillForSteps({c.dimension, c.fill, c.sameValue, c.seed});
         EXPECT_EQ(shown,
                   std::vector<std::int32_t>(TestArray.begin(), TestArray.begin() + c.dimension))
-            << StepFillName(c.fill);
+            << FillName(c.fill);
         EXPECT_EQ(window_->Scan().Size(), c.dimension);
         EXPECT_EQ(window_->Array()->Count(), c.dimension);
-        EXPECT_EQ(Find<QSpinBox>("sameValue")->isEnabled(), c.fill == StepFill::SameValue);
+        EXPECT_EQ(Find<QSpinBox>("sameValue")->isEnabled(), c.fill == FillKind::SameValue);
         Search(At(c.dimension / 2));
         EXPECT_EQ(window_->Scan().Searched(), At(c.dimension / 2));
     }
@@ -239,9 +239,9 @@ TEST_F(StepsWindowFixture, ControlsThatUseTheStepKeysKeepThem) {
     auto* fill = Find<QComboBox>("fill");
     fill->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(fill, Qt::Key_G);
-    EXPECT_EQ(fill->currentIndex(), static_cast<int>(StepFill::SameValue));
+    EXPECT_EQ(fill->currentIndex(), static_cast<int>(FillKind::SameValue));
     QTest::keyClick(fill, Qt::Key_Up);
-    EXPECT_EQ(fill->currentIndex(), static_cast<int>(StepFill::Descending));
+    EXPECT_EQ(fill->currentIndex(), static_cast<int>(FillKind::Descending));
     Search(At(19));
     for (const char* name : {"fill", "dimension", "searched", "speed"}) {
         auto* control = Find<QWidget>(name);

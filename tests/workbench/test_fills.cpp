@@ -254,4 +254,11 @@ TEST_F(LargestFill, SameValueAndZeroFillsWriteEveryPosition) {
     EXPECT_EQ(RandomSeed, kTestSeed);
 }
 
+TEST(FillNames, AreTheFillCommandsWords) {
+    EXPECT_EQ(FillName(FillKind::Random), "Zufallszahlen");
+    EXPECT_EQ(FillName(FillKind::Ascending), "Aufsteigend");
+    EXPECT_EQ(FillName(FillKind::Descending), "Absteigend");
+    EXPECT_EQ(FillName(FillKind::SameValue), "Gleiche Elemente");
+}
+
 }  // namespace
