@@ -100,7 +100,7 @@ def plain(name):
 
 
 def descendants(node):
-    """Every node below node, depth first; the lines of a list are left out,
+    """Every node below node, depth first; the lines of the list (a table) are left out,
     since the list makes them on demand and is read on its own."""
     pending = [node.getChildAtIndex(i) for i in reversed(range(node.childCount))]
     while pending:
@@ -108,7 +108,7 @@ def descendants(node):
         if current is None:
             continue
         yield current
-        if current.getRole() != pyatspi.ROLE_LIST:
+        if current.getRole() != pyatspi.ROLE_TABLE:
             pending.extend(current.getChildAtIndex(i) for i in reversed(range(current.childCount)))
 
 
@@ -156,8 +156,8 @@ def lines_of(list_node):
         line = list_node.getChildAtIndex(index)
         check(line is not None, f"the list gives no line {index}")
         check(
-            line.getRole() == pyatspi.ROLE_LIST_ITEM,
-            f"line {index} has the role {line.getRoleName()!r}, not 'list item'",
+            line.getRole() == pyatspi.ROLE_TABLE_CELL,
+            f"line {index} has the role {line.getRoleName()!r}, not 'table cell'",
         )
         lines.append(line.name)
     return lines
@@ -194,7 +194,7 @@ class Window:
         self.dimension = find_one(frame, pyatspi.ROLE_TEXT, "aktuelle Felddimension")
         self.upper_bound = find_one(frame, pyatspi.ROLE_LABEL, "1000")
         self.count = find_one(frame, pyatspi.ROLE_TEXT, "Anzahl der Vergleichsoperationen")
-        self.list = find_one(frame, pyatspi.ROLE_LIST)
+        self.list = find_one(frame, pyatspi.ROLE_TABLE)
         output = find_one(frame, pyatspi.ROLE_PANEL, "Output")
         self.result = self.result_label(output)
         self.start_time, self.end_time, self.elapsed = self.time_panels(output)
@@ -443,7 +443,8 @@ def fill_value_error(window, lines):
     type_fill_value(window, "abc")
     act(window.same_value, "Press")
     alert = find_alert(window.application)
-    message = "\u200e'\u2068abc\u2069' ist kein gültiger Integerwert."
+    # Read without the direction marks that the box draws around the text.
+    message = "'abc' ist kein gültiger Integerwert."
     check(
         alert.name == APPLICATION_TITLE,
         f"the error box is titled {alert.name!r}, not {APPLICATION_TITLE!r}",

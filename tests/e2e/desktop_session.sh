@@ -285,6 +285,25 @@ send_keys() {
     }
 }
 
+# Types keys into a window of the program other than its main window, such
+# as a message box, once the window manager reports that window active.
+send_keys_to_box() {
+    wait_until "a window of the program besides its main window to be active before typing $*" \
+        box_is_active || return 1
+    xdotool key --delay 50 "$@" || {
+        echo "FAIL: xdotool could not type $*" >&2
+        return 1
+    }
+}
+
+box_is_active() {
+    program_running || return 2
+    local active
+    active=$(active_window)
+    [ -n "$active" ] && [ "$active" != "$WINDOW_ID" ] &&
+        xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | grep -qx "$active"
+}
+
 # Waits up to five seconds until a region shows at least 20 pixels of a colour.
 wait_for_pixels() {
     for _ in $(seq 50); do

@@ -1,9 +1,11 @@
 #include "AccessibleControls.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QObject>
 #include <QString>
 
+#include "Announcer.h"
 #include "EditAccessible.h"
 #include "FormAccessible.h"
 #include "ListBoxAccessible.h"
@@ -20,6 +22,12 @@ QAccessibleInterface* Make(QObject* object) {
     return new Interface(static_cast<Control*>(object));
 }
 
+// A widget whose interface differs from Qt's only in its role.
+template <QAccessible::Role role>
+QAccessibleInterface* WithRole(QObject* object) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), role);
+}
+
 struct AccessibleControl {
     const QMetaObject& control;
     QAccessibleInterface* (*make)(QObject*);
@@ -30,6 +38,7 @@ const AccessibleControl kAccessibleControls[] = {
     {TPanel::staticMetaObject, &Make<TPanel, PanelAccessible>},
     {TEdit::staticMetaObject, &Make<TEdit, EditAccessible>},
     {TListBox::staticMetaObject, &Make<TListBox, ListBoxAccessible>},
+    {Announcer::staticMetaObject, &WithRole<QAccessible::Notification>},
 };
 
 // QAccessible asks with the class names of an object from its own class up
