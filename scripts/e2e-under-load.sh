@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")/.."
 RUNS=${1:-30}
 TESTS='_e2e$|no_display$'
-SESSION_PROCESSES='Xvfb|openbox|dbus-daemon|at-spi|/Suchen|/Messreihe'
+SESSION_PROCESSES='Xvfb|openbox|dbus-daemon|at-spi|/Suchen|/Messreihe|bin/orca|speech-dispatcher'
 
 session_processes() {
     pgrep -a -f "$SESSION_PROCESSES" | grep -v -e pgrep -e e2e-under-load || true

@@ -14,9 +14,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "Announcer.h"
 #include "ComparisonChart.h"
 #include "ResultFiles.h"
 #include "ResultsTable.h"
+#include "SeriesAccessibility.h"
 #include "SeriesIcon.h"
 #include "SeriesWorker.h"
 #include "SettingsPanel.h"
@@ -50,11 +52,13 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
       save_(Button(QStringLiteral("&Speichern …"), "save")),
       progress_(new QProgressBar),
       status_(new QLabel(ReadyText())),
+      announcer_(new Announcer(this)),
       table_(new ResultsTable),
       comparisons_(new ComparisonChart),
       times_(new TimeChart),
       worker_(new SeriesWorker(this)),
       refresh_(new QTimer(this)) {
+    InstallSeriesAccessibility();
     setWindowTitle(kTitle);
     setWindowIcon(QPixmap::fromImage(SeriesIcon()));
     settings_->SetSettings(settings);
@@ -158,6 +162,7 @@ bool SeriesWindow::SaveTo(const QString& csvPath) {
         return false;
     }
     status_->setText(SavedText(csvPath));
+    announcer_->announce(status_->text());
     return true;
 }
 
@@ -190,6 +195,7 @@ void SeriesWindow::ShowEnd(const SeriesTable& table, bool stopped) {
     SetRunning(false);
     save_->setEnabled(!table.rows.empty());
     measure_->setFocus(Qt::OtherFocusReason);
+    announcer_->announce(status_->text());
     emit seriesEnded();
 }
 

@@ -5,6 +5,7 @@
 
 #include "series.h"
 
+class Announcer;
 class ComparisonChart;
 class QLabel;
 class QProgressBar;
@@ -67,6 +68,8 @@ private:
     QPushButton* save_;
     QProgressBar* progress_;
     QLabel* status_;
+    // Tells a screen reader the status at the end of a run and of a save.
+    Announcer* announcer_;
     ResultsTable* table_;
     ComparisonChart* comparisons_;
     TimeChart* times_;

@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "CaseGroup.h"
 #include "Utf8Text.h"
+#include "ValueComboBox.h"
 
 namespace {
 
@@ -31,8 +33,8 @@ QLabel* Label(const QString& text, QWidget* buddy) {
 
 SettingsPanel::SettingsPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Einstellungen"), parent),
-      fill_(new QComboBox),
-      spacing_(new QComboBox) {
+      fill_(new ValueComboBox),
+      spacing_(new ValueComboBox) {
     fill_->setObjectName(QStringLiteral("fill"));
     spacing_->setObjectName(QStringLiteral("spacing"));
     auto* form = new QFormLayout;
@@ -52,14 +54,17 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     repetitions_ = AddNumber(form, "repetitions", QStringLiteral("Wieder&holungen je Schritt:"),
                              kMinRepetitions, kMaxRepetitions);
 
-    auto* caseColumn = new QVBoxLayout;
+    auto* caseGroup = new CaseGroup;
+    auto* caseColumn = new QVBoxLayout(caseGroup);
+    caseColumn->setContentsMargins(0, 0, 0, 0);
     for (std::size_t c = 0; c < kCaseCount; ++c) {
         cases_[c] = new QCheckBox(QString::fromUtf8(kCaseCaptions[c]));
         cases_[c]->setObjectName(QLatin1String(kCaseNames[c]));
         caseColumn->addWidget(cases_[c]);
     }
     auto* caseLabel = new QLabel(QStringLiteral("Fälle:"));
-    form->addRow(caseLabel, caseColumn);
+    caseLabel->setBuddy(caseGroup);
+    form->addRow(caseLabel, caseGroup);
     setLayout(form);
 
     connect(fill_, &QComboBox::currentIndexChanged, this, &SettingsPanel::FollowFill);

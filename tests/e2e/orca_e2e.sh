@@ -119,3 +119,41 @@ expect_speech "Home moves to the first line" "." Home
 expect_line_matches "$line"
 expect_speech "Where Am I tells the place in the list" "of 999999" KP_Enter
 echo "Where Am I: $(spoken_since_mark | tr '\n' ' ')"
+send_keys alt+F4
+expect_exit_zero "Alt+F4 in Suchen"
+
+PROGRAM="$MESSREIHE"
+WINDOW_TITLE="Messreihe: Suchen auf Vorhandensein"
+mark_speech
+start_program
+wait_for_speech "Messreihe: Suchen auf Vorhandensein frame."
+wait_for_speech "Messen push button."
+echo "ok: Messreihe starts: Orca names the frame and the focused button"
+
+expect_speech "Tab reaches the table" "Messwerte." Tab
+expect_speech "Tab reaches the comparison chart" "Die Zahlen stehen in der Tabelle Messwerte." Tab
+expect_line_matches "^Diagramm: Vergleiche"
+expect_speech "Tab reaches the time chart" "Die Zahlen stehen in der Tabelle Messwerte." Tab
+expect_line_matches "^Diagramm: Laufzeit"
+expect_speech "Tab reaches the fill's choice box" "Füllung: combo box." Tab
+wait_for_speech "Zufallszahlen."
+echo "ok: the fill's choice box says its value: \"$SPOKEN_LINE\""
+expect_speech "Down changes the fill" "notification Aufsteigend." Down
+expect_speech "Up changes it back" "notification Zufallszahlen." Up
+for _ in 1 2 3; do
+    expect_speech "Tab on the way to the spacing" "spin button." Tab
+done
+expect_speech "Tab reaches the spacing's choice box" "Abstand: combo box." Tab
+wait_for_speech "logarithmisch"
+echo "ok: the spacing's choice box says its value: \"$SPOKEN_LINE\""
+expect_speech "Tab on the way to the cases" "spin button." Tab
+expect_speech "Tab enters the cases' group" "Fälle: panel." Tab
+wait_for_speech "check box checked."
+expect_speech "Alt+M measures to the end" "notification Fertig: " alt+m
+expect_line_matches "^notification Fertig: [0-9.]+ Schritte in [0-9]+,[0-9] s gemessen\.$"
+send_keys alt+F4
+expect_exit_zero "Alt+F4 in Messreihe"
+
+stop_screen_reader
+echo "--- what Orca's debug log says it spoke"
+grep -F "SPEECH OUTPUT:" "$ORCA_LOG" | sed 's/^/    /'

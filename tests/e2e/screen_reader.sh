@@ -74,8 +74,14 @@ screen_reader_on() {
     return 2
 }
 
-# Orca first, so that its speech-dispatcher is the one whose pid file is there.
+# Orca first, so that its speech-dispatcher is the one whose pid file is
+# there. Orca writes out its debug log as it ends on a signal; that takes it
+# a few seconds after a program it read has just ended.
 stop_screen_reader() {
+    if [ -n "$ORCA_PID" ]; then
+        kill "$ORCA_PID" 2>/dev/null || true
+        ends_within $((PATIENCE * 10)) "$ORCA_PID" || echo "note: Orca did not end within $PATIENCE s" >&2
+    fi
     end_process ORCA_PID
     local dispatcher
     dispatcher=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)

@@ -1,0 +1,28 @@
+#include "SeriesAccessibility.h"
+
+#include "AccessibleFactory.h"
+#include "CaseGroup.h"
+#include "ChartAccessible.h"
+#include "SeriesChartView.h"
+#include "SeriesWindow.h"
+#include "ValueComboBox.h"
+#include "ValueComboBoxAccessible.h"
+
+namespace {
+
+// A top-level widget is a filler to assistive technology; a window's role
+// makes it the frame a screen reader names when it opens.
+const AccessibleClass kAccessibleWidgets[] = {
+    {SeriesWindow::staticMetaObject, &WithRole<QAccessible::Window>},
+    {SeriesChartView::staticMetaObject, &MakeAccessible<SeriesChartView, ChartAccessible>},
+    {CaseGroup::staticMetaObject, &WithRole<QAccessible::Grouping>},
+    {ValueComboBox::staticMetaObject, &MakeAccessible<ValueComboBox, ValueComboBoxAccessible>},
+};
+
+QAccessibleInterface* MakeAccessibleWidget(const QString& className, QObject* object) {
+    return MakeListed(kAccessibleWidgets, className, object);
+}
+
+}  // namespace
+
+void InstallSeriesAccessibility() { InstallFactoryOnce<&MakeAccessibleWidget>(); }
