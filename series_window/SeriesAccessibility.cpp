@@ -2,6 +2,7 @@
 
 #include "AccessibleFactory.h"
 #include "CaseGroup.h"
+#include "CaseGroupAccessible.h"
 #include "ChartAccessible.h"
 #include "SeriesChartView.h"
 #include "SeriesWindow.h"
@@ -15,7 +16,7 @@ namespace {
 const AccessibleClass kAccessibleWidgets[] = {
     {SeriesWindow::staticMetaObject, &WithRole<QAccessible::Window>},
     {SeriesChartView::staticMetaObject, &MakeAccessible<SeriesChartView, ChartAccessible>},
-    {CaseGroup::staticMetaObject, &WithRole<QAccessible::Grouping>},
+    {CaseGroup::staticMetaObject, &MakeAccessible<CaseGroup, CaseGroupAccessible>},
     {ValueComboBox::staticMetaObject, &MakeAccessible<ValueComboBox, ValueComboBoxAccessible>},
 };
 

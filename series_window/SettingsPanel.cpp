@@ -54,7 +54,8 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     repetitions_ = AddNumber(form, "repetitions", QStringLiteral("Wieder&holungen je Schritt:"),
                              kMinRepetitions, kMaxRepetitions);
 
-    auto* caseGroup = new CaseGroup;
+    auto* caseLabel = new QLabel(QStringLiteral("Fälle:"));
+    auto* caseGroup = new CaseGroup(caseLabel);
     auto* caseColumn = new QVBoxLayout(caseGroup);
     caseColumn->setContentsMargins(0, 0, 0, 0);
     for (std::size_t c = 0; c < kCaseCount; ++c) {
@@ -62,8 +63,6 @@ SettingsPanel::SettingsPanel(QWidget* parent)
         cases_[c]->setObjectName(QLatin1String(kCaseNames[c]));
         caseColumn->addWidget(cases_[c]);
     }
-    auto* caseLabel = new QLabel(QStringLiteral("Fälle:"));
-    caseLabel->setBuddy(caseGroup);
     form->addRow(caseLabel, caseGroup);
     setLayout(form);
 

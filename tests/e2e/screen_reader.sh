@@ -64,6 +64,7 @@ start_screen_reader() {
         orca --disable=braille --disable=braille-monitor --debug-file="$ORCA_LOG" \
         >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
+    mark_speech
     wait_until "Orca to say that it is on" screen_reader_on
 }
 

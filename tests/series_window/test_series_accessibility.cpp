@@ -102,7 +102,8 @@ TEST_F(SeriesAccessibilityTest, TheCaseCheckBoxesAreAGroupLabelledFaelle) {
     QAccessibleInterface* group = Accessible(boxes.front())->parent();
     EXPECT_EQ(group->role(), QAccessible::Grouping);
     for (QCheckBox* box : boxes) EXPECT_EQ(Accessible(box)->parent(), group);
-    EXPECT_TRUE(LabelNames(group).contains("Fälle:")) << LabelNames(group).join(", ").toStdString();
+    EXPECT_EQ(group->text(QAccessible::Name), "Fälle:");
+    EXPECT_EQ(LabelNames(group), QStringList{"Fälle:"});
 }
 
 TEST_F(SeriesAccessibilityTest, TheEndOfARunIsToldAsTheStatusShowsIt) {
