@@ -11,8 +11,7 @@ REAL_PROGRAM="$1"
 . "$(dirname "$0")/desktop_session.sh"
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/../failures.sh"
 
 echo '* { background: red; color: red; }' >"$WORK/red.qss"
 cat >"$WORK/with-arguments" <<LAUNCHER

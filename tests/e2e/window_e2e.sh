@@ -13,8 +13,7 @@ unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 
 start_desktop
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/../failures.sh"
 
 start_program
 window_geometry
