@@ -1,3 +1,6 @@
+# shellcheck shell=bash
+# SPOKEN_LINE and SPEECH_SECONDS are set here for the caller to read.
+# shellcheck disable=SC2034
 # The screen reader Orca in a desktop session of desktop_session.sh, with
 # what it says written down line by line: speech-dispatcher runs with an
 # output module that appends every text it is asked to speak to SPOKEN,

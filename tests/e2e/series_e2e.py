@@ -8,16 +8,14 @@ worst case N and the best case 1 at every step, the times as positive
 numbers with a decimal comma.
 
 Run by series_e2e.sh, which provides the buses, the desktop and the program;
-the shared helpers come from accessibility_e2e.py."""
+the shared helpers come from accessibility_tree.py."""
 
-import os
 import re
 import sys
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from accessibility_e2e import (  # noqa: E402
+from accessibility_tree import (
     check,
     find_one,
     find_window,
@@ -26,34 +24,10 @@ from accessibility_e2e import (  # noqa: E402
     step,
     wait_for,
 )
+from series_status import FINISHED, WINDOW_TITLE, finished_status
 
-WINDOW_TITLE = "Messreihe: Suchen auf Vorhandensein"
-FINISHED = re.compile(r"^Fertig: (\d+) Schritte in \d+,\d s gemessen\.$")
 GERMAN_NUMBER = re.compile(r"^\d+,\d+$")
 COUNT_COLUMNS = 10
-
-
-def finished_status(frame):
-    def probe():
-        for label in find_labels(frame):
-            if FINISHED.match(label.name):
-                return label
-        return None
-
-    return wait_for("the status line to report the finished series", probe, timeout=60)
-
-
-def find_labels(frame):
-    pending = [frame]
-    while pending:
-        node = pending.pop()
-        for index in range(node.childCount):
-            child = node.getChildAtIndex(index)
-            if child is None:
-                continue
-            if child.getRole() == pyatspi.ROLE_LABEL:
-                yield child
-            pending.append(child)
 
 
 def table_cells(table):
