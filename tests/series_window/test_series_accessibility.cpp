@@ -12,7 +12,6 @@
 
 #include "Announcer.h"
 #include "ComparisonChart.h"
-#include "SeriesWorker.h"
 #include "TimeChart.h"
 #include "active_window.h"
 #include "series_window_fixture.h"
@@ -114,16 +113,9 @@ TEST_F(SeriesAccessibilityTest, TheEndOfARunIsToldAsTheStatusShowsIt) {
 }
 
 TEST_F(SeriesAccessibilityTest, ACancelledRunIsToldAsTheStatusShowsIt) {
-    SeriesSettings settings;
-    settings.steps = 200;
-    settings.repetitions = 1000;
-    Open(settings);
-    QSignalSpy steps(window_->Worker(), &SeriesWorker::stepMeasured);
-    QSignalSpy ended(window_.get(), &SeriesWindow::seriesEnded);
-    Button("measure")->click();
-    ASSERT_TRUE(steps.wait(kPatienceMilliseconds)) << "no step was measured";
-    Button("cancel")->click();
-    ASSERT_TRUE(ended.wait(kPatienceMilliseconds)) << "the series did not stop";
+    window_.reset();
+    Open(LongSeries());
+    MeasureAndCancel();
     EXPECT_TRUE(Status().startsWith("Abgebrochen: ")) << Status().toStdString();
     EXPECT_EQ(Announced(), Status());
 }
