@@ -119,6 +119,11 @@ expect_speech "Home moves to the first line" "." Home
 expect_line_matches "$line"
 expect_speech "Where Am I tells the place in the list" "of 999999" KP_Enter
 echo "Where Am I: $(spoken_since_mark | tr '\n' ' ')"
+for stop in "Testen" "Absteigend" "Gleiche Elemente" "Aufsteigend" "Wiederholen"; do
+    expect_speech "Shift+Tab goes back to $stop" "$stop push button." shift+Tab
+done
+expect_speech "the reset is told" \
+    "notification Zurückgesetzt: 999999 Nullen. Testen ist ausgeblendet." space
 send_keys alt+F4
 expect_exit_zero "Alt+F4 in Suchen"
 
