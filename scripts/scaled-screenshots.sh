@@ -23,9 +23,10 @@ else
     cmake --build --preset default --target Suchen
     PROGRAM=$PWD/build/default/app/Suchen
 fi
-. tests/e2e/desktop_session.sh
 SCREEN_WIDTH=3840
 SCREEN_HEIGHT=2160
+. tests/e2e/desktop_session.sh
+. tests/e2e/main_window_keys.sh
 export QT_QPA_PLATFORM=xcb
 mkdir -p docs
 
@@ -33,9 +34,7 @@ mkdir -p docs
 # fill-value input by keyboard, and saves the framed window.
 shoot() {
     start_program
-    send_keys Return
-    sleep 0.5
-    send_keys Tab Tab Tab Tab Tab Tab Return
+    fill_and_test_by_keyboard
     sleep 0.5
     send_keys shift+Tab shift+Tab Return
     sleep 0.5

@@ -22,15 +22,18 @@
 #include <algorithm>
 #include <array>
 
+#include "Announcer.h"
 #include "ChartPanes.h"
 #include "ComparisonChart.h"
 #include "ResultFiles.h"
 #include "ResultsTable.h"
+#include "SeriesAccessibility.h"
 #include "SeriesIcon.h"
 #include "SeriesWorker.h"
 #include "SettingsPanel.h"
 #include "StatusTexts.h"
 #include "TimeChart.h"
+#include "ValueComboBox.h"
 #include "Utf8Text.h"
 
 namespace {
@@ -63,12 +66,14 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
       progress_(new QProgressBar),
       status_(new QLabel(ReadyText())),
       timing_(new QLabel),
-      fontSize_(new QComboBox),
+      fontSize_(new ValueComboBox),
+      announcer_(new Announcer(this)),
       table_(new ResultsTable),
       comparisons_(new ComparisonChart),
       times_(new TimeChart),
       worker_(new SeriesWorker(this)),
       refresh_(new QTimer(this)) {
+    InstallSeriesAccessibility();
     setWindowTitle(kTitle);
     setWindowIcon(QPixmap::fromImage(SeriesIcon()));
     settings_->SetSettings(settings);
@@ -237,6 +242,7 @@ bool SeriesWindow::SaveTo(const QString& csvPath) {
         return false;
     }
     status_->setText(SavedText(csvPath));
+    announcer_->announce(status_->text());
     return true;
 }
 
@@ -271,6 +277,7 @@ void SeriesWindow::ShowEnd(const SeriesTable& table) {
     SetRunning(false);
     save_->setEnabled(!table.rows.empty());
     measure_->setFocus(Qt::OtherFocusReason);
+    announcer_->announce(status_->text());
     emit seriesEnded();
 }
 

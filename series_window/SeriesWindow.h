@@ -5,6 +5,7 @@
 
 #include "series.h"
 
+class Announcer;
 class ComparisonChart;
 class QComboBox;
 class QLabel;
@@ -79,6 +80,8 @@ private:
     QLabel* timing_;
     // "Schriftgröße": the charts' and the table's fonts, markers and lines.
     QComboBox* fontSize_;
+    // Tells a screen reader the status at the end of a run and of a save.
+    Announcer* announcer_;
     ResultsTable* table_;
     ComparisonChart* comparisons_;
     TimeChart* times_;

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "CaseGroup.h"
 #include "Utf8Text.h"
+#include "ValueComboBox.h"
 
 namespace {
 
@@ -42,8 +44,8 @@ QLabel* Label(const QString& text, QWidget* buddy) {
 
 SettingsPanel::SettingsPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Einstellungen"), parent),
-      fill_(new QComboBox),
-      spacing_(new QComboBox) {
+      fill_(new ValueComboBox),
+      spacing_(new ValueComboBox) {
     fill_->setObjectName(QStringLiteral("fill"));
     spacing_->setObjectName(QStringLiteral("spacing"));
     auto* form = new QFormLayout;
@@ -63,16 +65,19 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     repetitions_ = AddNumber(form, "repetitions", QStringLiteral("Wieder&holungen je Schritt:"),
                              kMinRepetitions, kMaxRepetitions);
 
-    auto* caseColumn = new QVBoxLayout;
+    auto* caseLabel = new QLabel(QStringLiteral("Fälle:"));
+    auto* caseGroup = new CaseGroup(caseLabel);
+    auto* caseColumn = new QVBoxLayout(caseGroup);
+    caseColumn->setContentsMargins(0, 0, 0, 0);
     for (std::size_t c = 0; c < kCaseCount; ++c) {
         cases_[c] = new QCheckBox(QString::fromUtf8(kCaseCaptions[c]));
         cases_[c]->setObjectName(QLatin1String(kCaseNames[c]));
         caseColumn->addWidget(cases_[c]);
     }
-    // The cases below their label, across the column, so that the longest
+    // The cases below their caption, across the column, so that the longest
     // caption has room.
-    form->addRow(new QLabel(QStringLiteral("Fälle:")));
-    form->addRow(caseColumn);
+    form->addRow(caseLabel);
+    form->addRow(caseGroup);
     setLayout(form);
 
     connect(fill_, &QComboBox::currentIndexChanged, this, &SettingsPanel::FollowFill);

@@ -127,6 +127,9 @@ void FitText(QMessageBox& box, const std::string& message, QuotedPart quoted,
     box.show();
     const qsizetype length = FittingLength(box, message, quoted, room);
     box.setText(ErrorBoxText(message, quoted, length));
+    if (auto* label = box.findChild<QWidget*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setAccessibleName(ErrorBoxSpokenText(message, quoted, length));
+    }
     Place(box, owner);
     box.hide();
     box.setAttribute(Qt::WA_DontShowOnScreen, false);
@@ -140,14 +143,30 @@ QString ErrorBoxText(const std::string& message) {
     return text;
 }
 
-QString ErrorBoxText(const std::string& message, QuotedPart quoted, qsizetype shownLength) {
+namespace {
+
+// The message with the user's text shortened to shownLength, the text
+// passed through mark before it goes in.
+QString WithQuotedPart(const std::string& message, QuotedPart quoted, qsizetype shownLength,
+                       QString (*mark)(const QString&)) {
     const std::size_t end = quoted.offset + quoted.length;
-    QString text =
-        kLeftToRightMark + FromBytes(message, 0, quoted.offset) +
-        Isolated(Shortened(FromBytes(message, quoted.offset, quoted.length), shownLength)) +
-        FromBytes(message, end, message.size() - end);
+    QString text = FromBytes(message, 0, quoted.offset) +
+                   mark(Shortened(FromBytes(message, quoted.offset, quoted.length), shownLength)) +
+                   FromBytes(message, end, message.size() - end);
     if (TakesFullStop(message)) text += u'.';
     return text;
+}
+
+QString Unmarked(const QString& text) { return text; }
+
+}  // namespace
+
+QString ErrorBoxText(const std::string& message, QuotedPart quoted, qsizetype shownLength) {
+    return kLeftToRightMark + WithQuotedPart(message, quoted, shownLength, &Isolated);
+}
+
+QString ErrorBoxSpokenText(const std::string& message, QuotedPart quoted, qsizetype shownLength) {
+    return WithQuotedPart(message, quoted, shownLength, &Unmarked);
 }
 
 void ShowErrorBox(const std::string& message, std::optional<QuotedPart> quoted) {

@@ -16,6 +16,11 @@ QString ErrorBoxText(const std::string& message);
 // its first and last characters around "…" when it is longer than shownLength.
 QString ErrorBoxText(const std::string& message, QuotedPart quoted, qsizetype shownLength);
 
+// What assistive technology reads of that text: the same words without the
+// direction marks, which a speech synthesiser pauses on and a braille
+// display shows as cells of their own.
+QString ErrorBoxSpokenText(const std::string& message, QuotedPart quoted, qsizetype shownLength);
+
 // Reports a failure: the desktop's message box with the error icon and a
 // single OK, titled with the application title and modal for the whole
 // program. The box fits the screen's available area, the user's text

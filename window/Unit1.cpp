@@ -10,7 +10,7 @@
 TSameValueStage SameValueStage = TSameValueStage::Closed;
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) {
+TForm1::TForm1(QWidget* parent) : TForm(parent), announcer_(new Announcer(this)) {
     Form1 = this;
     setupUi(this);
     ApplyFormSettings(*this);

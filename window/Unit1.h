@@ -3,6 +3,7 @@
 // The main window: its controls as the form file describes them, and the
 // handlers that read them, run the workbench and show its results.
 
+#include "Announcer.h"
 #include "TForm.h"
 #include "ui_Unit1.h"
 #include "workbench.h"
@@ -36,15 +37,21 @@ public:
     void RadioButton2Click(QObject* Sender);
     void ScrollBar2Change(QObject* Sender);
 
+    // What the window told a screen reader last.
+    QString lastAnnouncement() const { return announcer_->message(); }
+
 protected:
     bool event(QEvent* event) override;
 
 private:
     void BindEvents();
     void ShowSignOf(TRadioButton* option, QChar sign);
-    void RunFillCommand(void (*fill)(TListBox&));
+    void RunFillCommand(void (*fill)(TListBox&), const QString& kind);
+    void AnnounceFill(const QString& kind, bool testAppears);
     void OpenSameValueInput();
     void FillSameValue();
 
     bool placedOnScreen_ = false;
+    // Tells a screen reader what a command did to texts it does not speak.
+    Announcer* announcer_;
 };

@@ -22,12 +22,28 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from accessibility_tree import (
+    act,
+    check,
+    descendants,
+    find_all,
+    find_one,
+    find_window,
+    has_state,
+    ok,
+    plain,
+    pump_events,
+    run_script,
+    settle,
+    step,
+    text_of,
+    wait_for,
+)
 
 WINDOW_TITLE = "Suchen auf Vorhandensein"
 APPLICATION_TITLE = "Suchen"
 START_LINES = 1000
-PATIENCE_SECONDS = 10.0
 CLOCK_TEXT = re.compile(r"^(-?\d+) : (-?\d+) : (-?\d+) : (-?\d+)$")
 MILLISECONDS_PER_DAY = 24 * 60 * 60 * 1000
 LARGEST_DIMENSION = 999_999
@@ -43,121 +59,14 @@ TIME_LABELS = ("Startzeit", "Endzeit", "Laufzeit")
 TEXT_DISPLAY_ROLES = (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATUS_BAR)
 
 
-class Failure(Exception):
-    """A check that did not hold; the message says what was seen instead."""
-
-
-def step(text):
-    print(f"== {text}", flush=True)
-
-
-def ok(text):
-    print(f"ok: {text}", flush=True)
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_for(what, probe, timeout=PATIENCE_SECONDS):
-    """Polls probe until it gives something true and returns that. The tree
-    changes under us while the program works, so a failed query only means
-    'not yet'."""
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while time.monotonic() < deadline:
-        try:
-            result = probe()
-            if result:
-                return result
-        except (GLib.Error, LookupError, Failure) as error:
-            last_error = error
-        pump_events()
-        time.sleep(0.05)
-    detail = f" (last error: {last_error})" if last_error else ""
-    raise Failure(f"timed out after {timeout:.0f} s waiting for {what}{detail}")
-
-
-def pump_events():
-    """Hands the events that arrived meanwhile to the listeners."""
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def settle(seconds):
-    """Lets events arrive for a while."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        pump_events()
-        time.sleep(0.02)
-
-
-def plain(name):
-    """An accessible name without access-key markers, which Qt may strip or keep."""
-    return name.replace("&", "")
-
-
-def descendants(node):
-    """Every node below node, depth first; the lines of a list are left out,
-    since the list makes them on demand and is read on its own."""
-    pending = [node.getChildAtIndex(i) for i in reversed(range(node.childCount))]
-    while pending:
-        current = pending.pop()
-        if current is None:
-            continue
-        yield current
-        if current.getRole() != pyatspi.ROLE_LIST:
-            pending.extend(current.getChildAtIndex(i) for i in reversed(range(current.childCount)))
-
-
-def find_all(root, role, name=None):
-    return [
-        node
-        for node in descendants(root)
-        if node.getRole() == role and (name is None or plain(node.name) == plain(name))
-    ]
-
-
-def find_one(root, role, name=None):
-    found = find_all(root, role, name)
-    if len(found) != 1:
-        seen = sorted({plain(node.name) for node in find_all(root, role)})
-        raise Failure(
-            f"expected one {role_name(role)} named {name!r}, found {len(found)}; "
-            f"names of that role: {seen}"
-        )
-    return found[0]
-
-
-def role_name(role):
-    return str(role).replace("ROLE_", "").lower()
-
-
-def text_of(node):
-    return node.queryText().getText(0, -1)
-
-
-def has_state(node, state):
-    return node.getState().contains(state)
-
-
-def act(node, action):
-    actions = node.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    check(action in names, f"{node.name!r} offers no action {action!r}, only {names}")
-    actions.doAction(names.index(action))
-
-
 def lines_of(list_node):
     lines = []
     for index in range(list_node.childCount):
         line = list_node.getChildAtIndex(index)
         check(line is not None, f"the list gives no line {index}")
         check(
-            line.getRole() == pyatspi.ROLE_LIST_ITEM,
-            f"line {index} has the role {line.getRoleName()!r}, not 'list item'",
+            line.getRole() == pyatspi.ROLE_TABLE_CELL,
+            f"line {index} has the role {line.getRoleName()!r}, not 'table cell'",
         )
         lines.append(line.name)
     return lines
@@ -194,7 +103,7 @@ class Window:
         self.dimension = find_one(frame, pyatspi.ROLE_TEXT, "aktuelle Felddimension")
         self.upper_bound = find_one(frame, pyatspi.ROLE_LABEL, "1000")
         self.count = find_one(frame, pyatspi.ROLE_TEXT, "Anzahl der Vergleichsoperationen")
-        self.list = find_one(frame, pyatspi.ROLE_LIST)
+        self.list = find_one(frame, pyatspi.ROLE_TABLE)
         output = find_one(frame, pyatspi.ROLE_PANEL, "Output")
         self.result = self.result_label(output)
         self.start_time, self.end_time, self.elapsed = self.time_panels(output)
@@ -258,22 +167,6 @@ def labelled_by(root, label):
 
 def top_edge(node):
     return node.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)[1]
-
-
-def find_window(title=WINDOW_TITLE):
-    desktop = pyatspi.Registry.getDesktop(0)
-
-    def probe():
-        for application in desktop:
-            if application is None:
-                continue
-            for index in range(application.childCount):
-                top = application.getChildAtIndex(index)
-                if top is not None and top.name == title:
-                    return application, top
-        return None
-
-    return wait_for(f"an application with a window titled {title!r}", probe)
 
 
 def check_text(field, expected, what):
@@ -443,7 +336,8 @@ def fill_value_error(window, lines):
     type_fill_value(window, "abc")
     act(window.same_value, "Press")
     alert = find_alert(window.application)
-    message = "\u200e'\u2068abc\u2069' ist kein gültiger Integerwert."
+    # Read without the direction marks that the box draws around the text.
+    message = "'abc' ist kein gültiger Integerwert."
     check(
         alert.name == APPLICATION_TITLE,
         f"the error box is titled {alert.name!r}, not {APPLICATION_TITLE!r}",
@@ -796,7 +690,7 @@ def close_window(window):
 
 def main():
     step(f"find the window {WINDOW_TITLE!r}")
-    application, frame = find_window()
+    application, frame = find_window(WINDOW_TITLE)
     ok(f"application {application.name!r}, window {frame.name!r} ({frame.getRoleName()})")
     window = Window(application, frame)
     ok("found every control by role and name")
@@ -820,18 +714,6 @@ def main():
     log = large_fills(window)
     test_with_listener(window, log)
     close_window(window)
-
-
-def run_script(script):
-    """Runs an end-to-end script's main and ends with exit code 1 on a failed check."""
-    try:
-        script()
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr, flush=True)
-        sys.exit(1)
-    except GLib.Error as error:
-        print(f"FAIL: the accessibility bus reported {error}", file=sys.stderr, flush=True)
-        sys.exit(1)
 
 
 if __name__ == "__main__":

@@ -7,35 +7,31 @@
 # first, and both must end with exit code 0.
 # Usage: arguments_e2e.sh PROGRAM
 set -eu
-REAL_PROGRAM="$1"
+PROGRAM="$1"
 . "$(dirname "$0")/desktop_session.sh"
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/../failures.sh"
 
 echo '* { background: red; color: red; }' >"$WORK/red.qss"
-cat >"$WORK/with-arguments" <<LAUNCHER
-#!/bin/sh
-exec "$REAL_PROGRAM" -qwindowtitle Fremd -reverse -style Windows -stylesheet "$WORK/red.qss" extra
-LAUNCHER
-chmod +x "$WORK/with-arguments"
 
-# Starts the program as PROGRAM names it, saves the framed window and closes it.
+# Starts the program with the arguments after the picture's name, saves the
+# framed window and closes it.
 run_and_save() {
-    start_program || return 1
+    local picture="$1"
+    shift
+    start_program "$@" || return 1
     window_geometry
-    save_window_screenshot "$1"
-    echo "$PROGRAM: frame ${FRAME_W}x${FRAME_H} at ${FRAME_X},${FRAME_Y}"
+    save_window_screenshot "$picture"
+    echo "$PROGRAM $*: frame ${FRAME_W}x${FRAME_H} at ${FRAME_X},${FRAME_Y}"
     send_keys alt+F4
-    expect_exit_zero "Alt+F4 on $PROGRAM" || failures=$((failures + 1))
+    expect_exit_zero "Alt+F4 on $PROGRAM $*" || failures=$((failures + 1))
 }
 
 start_desktop
-PROGRAM=$REAL_PROGRAM
 run_and_save "$WORK/plain.png"
-PROGRAM=$WORK/with-arguments
-run_and_save "$WORK/with-arguments.png" || fail "with arguments, no window titled '$WINDOW_TITLE'"
+run_and_save "$WORK/with-arguments.png" -qwindowtitle Fremd -reverse -style Windows \
+    -stylesheet "$WORK/red.qss" extra || fail "with arguments, no window titled '$WINDOW_TITLE'"
 
 differing=$(compare -metric AE "$WORK/plain.png" "$WORK/with-arguments.png" null: 2>&1 || true)
 [ "$differing" = 0 ] || fail "the window started with arguments differs in $differing pixels"

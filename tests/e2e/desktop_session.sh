@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the end-to-end scripts: a virtual X display with a small window
 # manager and a session bus of their own, an accessibility bus on request,
 # helpers to start the program, find its window and type into it, and the
@@ -10,9 +11,11 @@
 # Needs Xvfb, openbox, dbus-daemon, xdotool, wmctrl, xprop, xwininfo and
 # ImageMagick; the accessibility bus needs at-spi2-core.
 
-WINDOW_TITLE="Suchen auf Vorhandensein"
-SCREEN_WIDTH=1920
-SCREEN_HEIGHT=1080
+# What a caller may set before sourcing: the title of the program's window,
+# and the size of the virtual screen.
+WINDOW_TITLE=${WINDOW_TITLE:-Suchen auf Vorhandensein}
+SCREEN_WIDTH=${SCREEN_WIDTH:-1920}
+SCREEN_HEIGHT=${SCREEN_HEIGHT:-1080}
 # How long any wait lasts before it fails, in seconds.
 PATIENCE=20
 
@@ -135,10 +138,11 @@ stop_desktop() {
 # sockets of the desktop's services go.
 start_session_bus() {
     XDG_RUNTIME_DIR="$WORK/runtime"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     export XDG_RUNTIME_DIR
     DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$WORK/dbus.pid") ||
         return 1
+    # shellcheck disable=SC2034 # ended by name in stop_desktop
     DBUS_PID=$(cat "$WORK/dbus.pid")
     export DBUS_SESSION_BUS_ADDRESS
 }
@@ -191,6 +195,7 @@ settle_keyboard() {
 # assistive technology runs it. Needs the desktop running.
 start_accessibility_bus() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/at-spi.log" 2>&1 &
+    # shellcheck disable=SC2034 # ended by name in stop_accessibility_bus
     ACCESSIBILITY_PID=$!
     wait_until "the accessibility bus to start" accessibility_bus_running
 }
@@ -204,10 +209,10 @@ accessibility_bus_running() {
         >/dev/null 2>&1
 }
 
-# Starts the program and waits until its window is mapped, active and in its
-# final place.
+# Starts PROGRAM with the arguments given and waits until its window is
+# mapped, active and in its final place.
 start_program() {
-    "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    "$PROGRAM" "$@" >"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
     WINDOW_ID=""
     wait_until "a window titled '$WINDOW_TITLE' of $PROGRAM" program_window_shown || return 1
@@ -283,6 +288,25 @@ send_keys() {
         echo "FAIL: xdotool could not type $*" >&2
         return 1
     }
+}
+
+# Types keys into a window of the program other than its main window, such
+# as a message box, once the window manager reports that window active.
+send_keys_to_box() {
+    wait_until "a window of the program besides its main window to be active before typing $*" \
+        box_is_active || return 1
+    xdotool key --delay 50 "$@" || {
+        echo "FAIL: xdotool could not type $*" >&2
+        return 1
+    }
+}
+
+box_is_active() {
+    program_running || return 2
+    local active
+    active=$(active_window)
+    [ -n "$active" ] && [ "$active" != "$WINDOW_ID" ] &&
+        xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | grep -qx "$active"
 }
 
 # Waits up to five seconds until a region shows at least 20 pixels of a colour.

@@ -8,8 +8,7 @@ set -eu
 PROGRAM="$1"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/../failures.sh"
 
 # A display number with no server behind it.
 absent_display() {

@@ -8,13 +8,12 @@
 # Usage: scaled_window_e2e.sh PROGRAM
 set -eu
 PROGRAM="$1"
-. "$(dirname "$0")/desktop_session.sh"
 SCREEN_WIDTH=3840
 SCREEN_HEIGHT=2160
+. "$(dirname "$0")/desktop_session.sh"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 export QT_QPA_PLATFORM=xcb
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/../failures.sh"
 
 # Whether a measured length lies within a tolerance of the scaled length.
 scaled() {

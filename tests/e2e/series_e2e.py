@@ -9,16 +9,14 @@ times (less the clock's own cost) as numbers with a decimal comma, the worst
 case's positive at the largest step.
 
 Run by series_e2e.sh, which provides the buses, the desktop and the program;
-the shared helpers come from accessibility_e2e.py."""
+the shared helpers come from accessibility_tree.py."""
 
-import os
 import re
 import sys
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from accessibility_e2e import (  # noqa: E402
+from accessibility_tree import (
     check,
     find_one,
     find_window,
@@ -27,37 +25,13 @@ from accessibility_e2e import (  # noqa: E402
     step,
     wait_for,
 )
+from series_status import FINISHED, WINDOW_TITLE, finished_status
 
-WINDOW_TITLE = "Messreihe: Suchen auf Vorhandensein"
-FINISHED = re.compile(r"^Fertig: (\d+) Schritte in \d+,\d s gemessen\.$")
 GERMAN_NUMBER = re.compile(r"^\d+,\d+$")
 # The window shows the overview: the dimension, each case's mean, the exact
 # average and the three times; these are the CSV's columns at those places.
 SHOWN_CSV_COLUMNS = [0, 2, 5, 7, 9, 11, 12, 13]
 COUNT_COLUMNS = 5
-
-
-def finished_status(frame):
-    def probe():
-        for label in find_labels(frame):
-            if FINISHED.match(label.name):
-                return label
-        return None
-
-    return wait_for("the status line to report the finished series", probe, timeout=60)
-
-
-def find_labels(frame):
-    pending = [frame]
-    while pending:
-        node = pending.pop()
-        for index in range(node.childCount):
-            child = node.getChildAtIndex(index)
-            if child is None:
-                continue
-            if child.getRole() == pyatspi.ROLE_LABEL:
-                yield child
-            pending.append(child)
 
 
 def table_cells(table):

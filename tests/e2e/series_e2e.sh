@@ -7,31 +7,24 @@
 # series is saved, and Alt+F4 ends the program with exit code 0.
 # Usage: series_e2e.sh PROGRAM ARTIFACT_DIR
 set -eu
-SERIES_PROGRAM="$1"
+PROGRAM="$1"
 ARTIFACTS="$2"
-SERIES_OPTIONS="--von=10 --bis=2000 --schritte=4 --wiederholungen=3 --startwert=5"
+SERIES_OPTIONS=(--von=10 --bis=2000 --schritte=4 --wiederholungen=3 --startwert=5)
 HERE=$(dirname "$0")
 mkdir -p "$ARTIFACTS"
-. "$HERE/desktop_session.sh"
 WINDOW_TITLE="Messreihe: Suchen auf Vorhandensein"
-
-# The shared start_program runs PROGRAM without arguments; this one passes
-# the series' settings on.
-PROGRAM="$WORK/messreihe-with-settings"
-printf '#!/bin/sh\nexec "%s" %s\n' "$SERIES_PROGRAM" "$SERIES_OPTIONS" >"$PROGRAM"
-chmod +x "$PROGRAM"
+. "$HERE/desktop_session.sh"
 
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_desktop
 start_accessibility_bus
-start_program
+start_program "${SERIES_OPTIONS[@]}"
 echo "ok: window $WINDOW_ID is active; Alt+M starts the series"
 send_keys alt+m
 
-# shellcheck disable=SC2086
-"$SERIES_PROGRAM" --csv $SERIES_OPTIONS >"$WORK/expected.csv"
+"$PROGRAM" --csv "${SERIES_OPTIONS[@]}" >"$WORK/expected.csv"
 if ! /usr/bin/python3 "$HERE/series_e2e.py" "$WORK/expected.csv"; then
     echo "--- program output" >&2
     cat "$WORK/program.log" >&2

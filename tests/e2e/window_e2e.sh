@@ -9,12 +9,12 @@ PROGRAM="$1"
 ARTIFACTS="$2"
 mkdir -p "$ARTIFACTS"
 . "$(dirname "$0")/desktop_session.sh"
+. "$(dirname "$0")/main_window_keys.sh"
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 
 start_desktop
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/../failures.sh"
 
 start_program
 window_geometry
@@ -30,10 +30,8 @@ echo "frame ${FRAME_W}x${FRAME_H} at ${FRAME_X},${FRAME_Y}"
 save_window_screenshot "$ARTIFACTS/window-start.png"
 
 # Keyboard alone: Enter fills at random, six Tabs reach "Testen", Enter tests.
-send_keys Return
-sleep 0.5
-send_keys Tab Tab Tab Tab Tab Tab Return
-label_region="120x40+$((CLIENT_X + 392 + 100))+$((CLIENT_Y + 32 + 450))"
+fill_and_test_by_keyboard
+label_region=$(result_label_region)
 wait_for_pixels "$label_region" "#008000" || wait_for_pixels "$label_region" "#FF0000" ||
     fail "no result shown after Enter, Tab x6, Enter"
 save_window_screenshot "$ARTIFACTS/window-tested.png"

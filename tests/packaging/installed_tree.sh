@@ -9,8 +9,7 @@ BUILD="$1"
 APP_ID="$2"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/../failures.sh"
 
 DESTDIR="$WORK/root" cmake --install "$BUILD" --prefix /usr >"$WORK/install.log" || {
     cat "$WORK/install.log" >&2

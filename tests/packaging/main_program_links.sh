@@ -5,8 +5,7 @@
 set -eu
 MAIN="$1"
 SERIES="$2"
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/../failures.sh"
 
 needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
 series_symbols() { nm -C "$1" 2>/dev/null | grep -c -E ' (RunSeries|SeriesMeasurement::)' || true; }

@@ -10,8 +10,7 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=none-such
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/../failures.sh"
 
 # Runs the program with the given arguments; sets CODE, OUT and ERR.
 run() {

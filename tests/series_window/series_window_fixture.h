@@ -47,6 +47,27 @@ protected:
 
     QString Status() const { return window_->findChild<QLabel*>(QStringLiteral("status"))->text(); }
 
+    // Two hundred steps of a thousand repetitions: long enough to be
+    // cancelled after its first step.
+    static SeriesSettings LongSeries() {
+        SeriesSettings settings;
+        settings.steps = 200;
+        settings.repetitions = 1000;
+        settings.seed = 2;
+        return settings;
+    }
+
+    // Presses "Messen", then "Abbrechen" once a step was measured, and waits
+    // until the series has stopped.
+    void MeasureAndCancel() {
+        QSignalSpy steps(window_->Worker(), &SeriesWorker::stepMeasured);
+        QSignalSpy ended(window_.get(), &SeriesWindow::seriesEnded);
+        Button("measure")->click();
+        ASSERT_TRUE(steps.wait(kPatienceMilliseconds)) << "no step was measured";
+        Button("cancel")->click();
+        ASSERT_TRUE(ended.wait(kPatienceMilliseconds)) << "the series did not stop";
+    }
+
     // Presses "Messen" and waits until the series has ended.
     void MeasureToTheEnd() {
         QSignalSpy ended(window_.get(), &SeriesWindow::seriesEnded);

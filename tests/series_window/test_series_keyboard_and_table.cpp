@@ -21,16 +21,6 @@
 
 namespace {
 
-// A series long enough to be caught running: every step of the whole range
-// with the most repetitions.
-SeriesSettings LongSeries() {
-    SeriesSettings settings;
-    settings.steps = 200;
-    settings.repetitions = 1000;
-    settings.seed = 2;
-    return settings;
-}
-
 using SeriesKeyboard = SeriesWindowFixture;
 
 TEST_F(SeriesKeyboard, TabShiftTabAndCtrlTabLeaveTheTable) {

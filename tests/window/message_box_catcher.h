@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,6 +28,8 @@ public:
         QRect frame;
         QRect okOnScreen;
         QRect available;
+        // What assistive technology reads of the text.
+        QString spoken;
     };
 
     MessageBoxCatcher() {
@@ -49,7 +52,7 @@ private:
                           static_cast<int>(box->buttons().size()), box->windowModality(),
                           ok ? ok->text() : QString(), box->textFormat(), box->frameGeometry(),
                           ok ? QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()) : QRect(),
-                          box->screen()->availableGeometry()});
+                          box->screen()->availableGeometry(), SpokenText(*box)});
         if (!expected_) {
             ADD_FAILURE() << "an unexpected message box \"" << box->windowTitle().toStdString()
                           << "\": " << box->text().toStdString();
@@ -59,6 +62,13 @@ private:
         } else {
             box->reject();
         }
+    }
+
+    static QString SpokenText(QMessageBox& box) {
+        auto* label = box.findChild<QWidget*>(QStringLiteral("qt_msgbox_label"));
+        QAccessibleInterface* accessible =
+            label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+        return accessible ? accessible->text(QAccessible::Name) : QString();
     }
 
     QTimer timer_;

@@ -79,7 +79,7 @@ TEST_F(AccessibleWindowTest, DisplayFieldsAreReadOnlyAndTakeNoFocus) {
 
 TEST_F(AccessibleWindowTest, TheListIsNamedAfterTheArrayItShows) {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form().ListBox1);
-    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->role(), QAccessible::Table);
     EXPECT_EQ(list->text(QAccessible::Name), "Feldelemente");
 }
 
@@ -90,7 +90,7 @@ TEST_F(AccessibleWindowTest, NothingInsideTheWindowIsAWindow) {
         QAccessibleInterface* node = pending.back();
         pending.pop_back();
         ++seen;
-        if (node->role() == QAccessible::List) {
+        if (node->role() == QAccessible::Table) {
             continue;
         }
         for (int index = 0; index < node->childCount(); ++index) {

@@ -54,6 +54,8 @@ TEST_P(LongTextTest, TheBoxFitsTheScreenWithItsOkAndShowsBothEndsOfTheText) {
     ASSERT_TRUE(box.text.endsWith(text.right(20) + kIsolateClose + kWords));
     EXPECT_TRUE(box.text.contains(QChar(0x2026)));
     EXPECT_LT(box.text.size(), text.size());
+    EXPECT_EQ(box.spoken,
+              QString(box.text).remove(0, 1).remove(kIsolateOpen).remove(kIsolateClose));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,6 +72,20 @@ TEST_F(ErrorBoxTest, ATextThatFitsIsShownWhole) {
     EXPECT_EQ(box.text, kLeftToRight + u'\'' + kIsolateOpen + text + kIsolateClose + kWords);
     EXPECT_TRUE(box.available.contains(box.frame));
 }
+
+// A screen reader pauses on every direction mark: the box reads the plain
+// text, the user's own characters included.
+class SpokenTextTest : public ErrorBoxTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SpokenTextTest, TheBoxReadsTheTextWithoutTheMarksItDraws) {
+    const QString text = QString::fromUtf8(GetParam());
+    const MessageBoxCatcher::Box box = RefusedFill(text);
+    EXPECT_EQ(box.spoken, u'\'' + text + kWords);
+    EXPECT_NE(box.text, box.spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SpokenTextTest,
+                         testing::Values("abc", "שלום", "\u2069x\u202E", "12 34"));
 
 // Where each character of the text stands when it is laid out in one line
 // as the box's label lays it out: as a plain-text document, its direction

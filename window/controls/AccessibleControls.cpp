@@ -1,9 +1,7 @@
 #include "AccessibleControls.h"
 
-#include <QAccessible>
-#include <QObject>
-#include <QString>
-
+#include "AccessibleFactory.h"
+#include "Announcer.h"
 #include "EditAccessible.h"
 #include "FormAccessible.h"
 #include "ListBoxAccessible.h"
@@ -15,40 +13,18 @@
 
 namespace {
 
-template <class Control, class Interface>
-QAccessibleInterface* Make(QObject* object) {
-    return new Interface(static_cast<Control*>(object));
-}
-
-struct AccessibleControl {
-    const QMetaObject& control;
-    QAccessibleInterface* (*make)(QObject*);
+const AccessibleClass kAccessibleControls[] = {
+    {TForm::staticMetaObject, &MakeAccessible<TForm, FormAccessible>},
+    {TPanel::staticMetaObject, &MakeAccessible<TPanel, PanelAccessible>},
+    {TEdit::staticMetaObject, &MakeAccessible<TEdit, EditAccessible>},
+    {TListBox::staticMetaObject, &MakeAccessible<TListBox, ListBoxAccessible>},
+    {Announcer::staticMetaObject, &WithRole<QAccessible::Notification>},
 };
 
-const AccessibleControl kAccessibleControls[] = {
-    {TForm::staticMetaObject, &Make<TForm, FormAccessible>},
-    {TPanel::staticMetaObject, &Make<TPanel, PanelAccessible>},
-    {TEdit::staticMetaObject, &Make<TEdit, EditAccessible>},
-    {TListBox::staticMetaObject, &Make<TListBox, ListBoxAccessible>},
-};
-
-// QAccessible asks with the class names of an object from its own class up
-// to QObject, so a class derived from a control gets the control's interface.
 QAccessibleInterface* MakeAccessibleControl(const QString& className, QObject* object) {
-    for (const AccessibleControl& entry : kAccessibleControls) {
-        if (className == QLatin1String(entry.control.className())) {
-            return entry.make(object);
-        }
-    }
-    return nullptr;
+    return MakeListed(kAccessibleControls, className, object);
 }
 
 }  // namespace
 
-void InstallAccessibleControls() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&MakeAccessibleControl);
-        return true;
-    }();
-    static_cast<void>(installed);
-}
+void InstallAccessibleControls() { InstallFactoryOnce<&MakeAccessibleControl>(); }

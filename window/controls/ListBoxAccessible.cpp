@@ -2,16 +2,22 @@
 
 #include "TListBox.h"
 
-// One line of the list: a list item named by the line's text, selected when
-// it is the list's selection and focused when, besides, the list has the
-// keyboard focus. It stands for a place in the list, not for a value, and is
-// valid while the list has a line there.
-class ListBoxAccessible::Line : public QAccessibleInterface {
+// One line of the list: a cell named by the line's text, selected when it is
+// the list's selection and focused when it carries the list's focus mark
+// while the list has the keyboard focus. It stands for a place in the list,
+// not for a value, and is valid while the list has a line there.
+class ListBoxAccessible::Line : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     Line(TListBox* list, int index) : list_(list), index_(index) {}
 
     TListBox* list() const { return list_; }
     int index() const { return index_; }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
 
     bool isValid() const override { return index_ < list_->count(); }
     QObject* object() const override { return nullptr; }
@@ -35,8 +41,17 @@ public:
         const QRect local = list_->lineRect(index_);
         return QRect(list_->viewport()->mapToGlobal(local.topLeft()), local.size());
     }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
+
+    bool isSelected() const override { return list_->itemIndex() == index_; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return 0; }
+    int rowIndex() const override { return index_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
 
 private:
     bool InSight() const { return list_->viewport()->rect().intersects(list_->lineRect(index_)); }
@@ -49,14 +64,15 @@ QAccessible::State ListBoxAccessible::Line::state() const {
     QAccessible::State state;
     state.selectable = true;
     state.focusable = true;
-    state.selected = list_->itemIndex() == index_;
-    state.focused = state.selected && list_->hasFocus();
+    state.selected = isSelected();
+    state.focused = list_->hasFocus() && list_->focusIndex() == index_;
     state.offscreen = !InSight();
     state.invisible = state.offscreen || !list_->isVisible();
     return state;
 }
 
-ListBoxAccessible::ListBoxAccessible(TListBox* list) : QAccessibleWidget(list, QAccessible::List) {}
+ListBoxAccessible::ListBoxAccessible(TListBox* list)
+    : QAccessibleWidget(list, QAccessible::Table) {}
 
 // The line interfaces belong to the registry; this hands them back. One that
 // the registry has already dropped at shutdown is skipped there.
@@ -64,6 +80,13 @@ ListBoxAccessible::~ListBoxAccessible() {
     for (const auto& line : lines_) {
         QAccessible::deleteAccessibleInterface(line.second);
     }
+}
+
+void* ListBoxAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface) {
+        return static_cast<QAccessibleTableInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
 }
 
 int ListBoxAccessible::childCount() const { return List()->count(); }
@@ -100,7 +123,33 @@ QAccessibleInterface* ListBoxAccessible::focusChild() const {
     if (!List()->hasFocus()) {
         return nullptr;
     }
-    return child(List()->itemIndex());
+    return child(List()->focusIndex());
+}
+
+QAccessibleInterface* ListBoxAccessible::cellAt(int row, int column) const {
+    return column == 0 ? child(row) : nullptr;
+}
+
+int ListBoxAccessible::rowCount() const { return List()->count(); }
+
+int ListBoxAccessible::selectedCellCount() const { return List()->itemIndex() >= 0 ? 1 : 0; }
+
+QList<QAccessibleInterface*> ListBoxAccessible::selectedCells() const {
+    if (List()->itemIndex() < 0) {
+        return {};
+    }
+    return {child(List()->itemIndex())};
+}
+
+QList<int> ListBoxAccessible::selectedRows() const {
+    if (List()->itemIndex() < 0) {
+        return {};
+    }
+    return {List()->itemIndex()};
+}
+
+bool ListBoxAccessible::isRowSelected(int row) const {
+    return row >= 0 && row == List()->itemIndex();
 }
 
 TListBox* ListBoxAccessible::List() const { return static_cast<TListBox*>(widget()); }

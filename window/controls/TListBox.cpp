@@ -70,6 +70,13 @@ int TListBox::itemIndex() const { return itemIndex_; }
 
 int TListBox::topIndex() const { return verticalScrollBar()->value(); }
 
+int TListBox::focusIndex() const {
+    if (count() == 0) {
+        return -1;
+    }
+    return itemIndex_ >= 0 ? itemIndex_ : topIndex();
+}
+
 int TListBox::itemHeight() const { return itemHeight_; }
 
 void TListBox::setItemHeight(int height) {
@@ -125,9 +132,13 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
 
 // The focus rectangle is drawn in the viewport, which the frame's own
 // repaint on a change of focus leaves alone.
+// Qt tells assistive technology of the list's focus after this returns; the
+// line with the focus mark is told of after that, so a screen reader speaks
+// the list and then that line.
 void TListBox::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    QMetaObject::invokeMethod(this, &TListBox::NotifyFocusedLine, Qt::QueuedConnection);
 }
 
 void TListBox::focusOutEvent(QFocusEvent* event) {
@@ -213,6 +224,15 @@ void TListBox::NotifySelection() {
     }
 }
 
+void TListBox::NotifyFocusedLine() {
+    if (!QAccessible::isActive() || !hasFocus() || count() == 0) {
+        return;
+    }
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(focusIndex());
+    QAccessible::updateAccessibility(&focus);
+}
+
 // The line that a navigation key selects; none for the keys the list leaves
 // to its parent.
 std::optional<int> TListBox::KeyTarget(int key) const {
@@ -261,7 +281,7 @@ void TListBox::PaintFocus(QPainter& painter) const {
     if (!hasFocus() || count() == 0) {
         return;
     }
-    const int index = itemIndex_ >= 0 ? itemIndex_ : topIndex();
+    const int index = focusIndex();
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.rect = lineRect(index);

@@ -49,6 +49,11 @@ public:
     // The selected line, or -1 when none is.
     int itemIndex() const;
 
+    // The line that carries the focus mark while the list has the focus:
+    // the selected line, or the top line while none is selected; -1 while
+    // the list is empty.
+    int focusIndex() const;
+
     // The line shown at the top.
     int topIndex() const;
 
@@ -78,6 +83,7 @@ private:
     void Select(int index);
     void ScrollIntoView(int index);
     void NotifySelection();
+    void NotifyFocusedLine();
     std::optional<int> KeyTarget(int key) const;
     int Step(int lines) const;
 

@@ -459,7 +459,9 @@ TEST_F(ShownListBox, WheelScrollsWithoutSelecting) {
 
 // --- Accessibility ---------------------------------------------------------------
 
-TEST_F(ShownListBox, AccessibleListHasOneNamedItemPerLine) {
+// A table of one column, so that a screen reader takes its size from the
+// row count instead of asking each of a million lines for its role.
+TEST_F(ShownListBox, AccessibleListIsATableWithOneNamedCellPerLine) {
     for (int index = 0; index < 1'000'000; ++index) {
         list.Append(index - 7);
     }
@@ -467,19 +469,67 @@ TEST_F(ShownListBox, AccessibleListHasOneNamedItemPerLine) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
     ASSERT_NE(accessible, nullptr);
 
-    EXPECT_EQ(accessible->role(), QAccessible::List);
+    EXPECT_EQ(accessible->role(), QAccessible::Table);
     EXPECT_EQ(accessible->childCount(), 1'000'000);
+    QAccessibleTableInterface* table = accessible->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 1'000'000);
+    EXPECT_EQ(table->columnCount(), 1);
     for (const int index : {0, 500'000, 999'999}) {
         QAccessibleInterface* line = accessible->child(index);
         ASSERT_NE(line, nullptr) << "line " << index;
-        EXPECT_EQ(line->role(), QAccessible::ListItem);
+        EXPECT_EQ(line->role(), QAccessible::Cell);
         EXPECT_EQ(line->text(QAccessible::Name), QString::number(index - 7));
         EXPECT_EQ(line->parent(), accessible);
         EXPECT_EQ(accessible->indexOfChild(line), index);
         EXPECT_EQ(accessible->child(index), line);
+        EXPECT_EQ(table->cellAt(index, 0), line);
+        QAccessibleTableCellInterface* cell = line->tableCellInterface();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->rowIndex(), index);
+        EXPECT_EQ(cell->columnIndex(), 0);
+        EXPECT_EQ(cell->table(), accessible);
     }
     EXPECT_EQ(accessible->child(1'000'000), nullptr);
     EXPECT_EQ(accessible->child(-1), nullptr);
+    EXPECT_EQ(table->cellAt(0, 1), nullptr);
+}
+
+TEST_F(ShownListBox, TheTableReportsTheSelectedLineAsItsSelectedRow) {
+    Fill(1000);
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(&list)->tableInterface();
+    EXPECT_TRUE(table->selectedRows().isEmpty());
+    EXPECT_EQ(table->selectedCellCount(), 0);
+
+    SelectLine(510);
+
+    EXPECT_EQ(table->selectedRows(), QList<int>{510});
+    EXPECT_TRUE(table->isRowSelected(510));
+    EXPECT_FALSE(table->isRowSelected(509));
+    ASSERT_EQ(table->selectedCells().size(), 1);
+    EXPECT_EQ(table->selectedCells().front()->text(QAccessible::Name), "510");
+    EXPECT_TRUE(table->cellAt(510, 0)->tableCellInterface()->isSelected());
+}
+
+// With nothing selected the focus mark stands on the top line: that line is
+// the focused cell, so a screen reader entering the list reads it.
+TEST_F(ShownListBox, TheFocusedCellIsTheLineWithTheFocusMark) {
+    Fill(1000);
+    ASSERT_TRUE(ShowActive(list));
+    list.setFocus(Qt::TabFocusReason);
+    list.verticalScrollBar()->setValue(300);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
+
+    QAccessibleInterface* focused = accessible->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(accessible->indexOfChild(focused), 300);
+    EXPECT_TRUE(focused->state().focused);
+    EXPECT_FALSE(focused->state().selected);
+
+    SelectLine(305);
+    EXPECT_EQ(accessible->indexOfChild(accessible->focusChild()), 305);
+    EXPECT_FALSE(accessible->child(300)->state().focused);
 }
 
 TEST_F(ShownListBox, AccessibleLinesFollowScrollingAndSelection) {

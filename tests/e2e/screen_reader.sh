@@ -1,0 +1,122 @@
+# shellcheck shell=bash
+# SPOKEN_LINE and SPEECH_SECONDS are set here for the caller to read.
+# shellcheck disable=SC2034
+# The screen reader Orca in a desktop session of desktop_session.sh, with
+# what it says written down line by line: speech-dispatcher runs with an
+# output module that appends every text it is asked to speak to SPOKEN,
+# and sound goes to an ALSA null device, so nothing blocks on a missing
+# sound card. Orca gets a home of its own, settings in memory and no
+# braille.
+#
+# Sourced after desktop_session.sh. Sourcing sets an EXIT trap that ends
+# Orca and speech-dispatcher before the rest of the session; a script with
+# more to undo calls stop_screen_reader and end_session in its own.
+#
+#   start_screen_reader      needs the desktop and the accessibility bus;
+#                            returns once Orca has said that it is on
+#   mark_speech              notes how much was said so far, and when
+#   wait_for_speech TEXT     waits until a line said since the mark holds
+#                            TEXT (a fixed string); sets SPOKEN_LINE to the
+#                            line and SPEECH_SECONDS to the seconds from the
+#                            mark to the moment the line was seen
+#   spoken_since_mark        prints the lines said since the mark
+#   stop_screen_reader       ends Orca and its speech-dispatcher
+# Needs orca, speech-dispatcher (its generic module) and at-spi2-core.
+
+SPOKEN="$WORK/spoken.txt"
+ORCA_LOG="$WORK/orca-debug.log"
+ORCA_HOME="$WORK/orca-home"
+ORCA_PID=""
+SPEECH_MARK=0
+SPEECH_MARKED_AT=""
+SPOKEN_LINE=""
+SPEECH_SECONDS=""
+
+trap 'stop_screen_reader; end_session' EXIT
+
+# The configuration that speech-dispatcher, started by Orca, finds under its
+# home: one output module, the generic one, whose "synthesiser" appends the
+# text to SPOKEN. The generic module takes the markup away and quotes the
+# text for the single quotes around it; it gets the whole text at once, not
+# cut at every comma or colon.
+write_speech_settings() {
+    local settings="$ORCA_HOME/.config/speech-dispatcher"
+    mkdir -p "$settings/modules"
+    cat >"$settings/speechd.conf" <<EOF
+AddModule "capture" "sd_generic" "capture.conf"
+DefaultModule capture
+AudioOutputMethod "alsa"
+EOF
+    cat >"$settings/modules/capture.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\n' '\$DATA' >> $SPOKEN"
+GenericDelimiters "^"
+GenericMaxChunkLength 100000
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "de" "de" "utf-8"
+AddVoice "en" "MALE1" "en"
+AddVoice "de" "MALE1" "de"
+EOF
+    printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$ORCA_HOME/.asoundrc"
+    : >"$SPOKEN"
+}
+
+start_screen_reader() {
+    write_speech_settings
+    HOME="$ORCA_HOME" XDG_CONFIG_HOME="$ORCA_HOME/.config" XDG_DATA_HOME="$ORCA_HOME/.local/share" \
+        XDG_CACHE_HOME="$ORCA_HOME/.cache" GSETTINGS_BACKEND=memory \
+        orca --disable=braille --disable=braille-monitor --debug-file="$ORCA_LOG" \
+        >"$WORK/orca.out" 2>&1 &
+    ORCA_PID=$!
+    mark_speech
+    wait_until "Orca to say that it is on" screen_reader_on
+}
+
+screen_reader_on() {
+    grep -qF "Screen reader on." "$SPOKEN" && return 0
+    kill -0 "$ORCA_PID" 2>/dev/null && return 1
+    echo "Orca ended: $(tail -n 20 "$WORK/orca.out")" >&2
+    return 2
+}
+
+# Orca first, so that its speech-dispatcher is the one whose pid file is
+# there. Orca writes out its debug log as it ends on a signal; that takes it
+# a few seconds after a program it read has just ended.
+stop_screen_reader() {
+    if [ -n "$ORCA_PID" ]; then
+        kill "$ORCA_PID" 2>/dev/null || true
+        ends_within $((PATIENCE * 10)) "$ORCA_PID" || echo "note: Orca did not end within $PATIENCE s" >&2
+    fi
+    end_process ORCA_PID
+    local dispatcher
+    dispatcher=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
+    if [ -n "$dispatcher" ] && grep -qzx "SUCHEN_E2E_SESSION=$WORK" "/proc/$dispatcher/environ" 2>/dev/null; then
+        end_process dispatcher
+    fi
+}
+
+mark_speech() {
+    SPEECH_MARK=$(wc -l <"$SPOKEN")
+    SPEECH_MARKED_AT=$(date +%s.%N)
+}
+
+spoken_since_mark() {
+    tail -n "+$((SPEECH_MARK + 1))" "$SPOKEN"
+}
+
+wait_for_speech() {
+    local text="$1"
+    SPOKEN_LINE=""
+    if ! wait_until "Orca to say '$text'" spoken_since_mark_holds "$text"; then
+        echo "Orca said instead:" >&2
+        spoken_since_mark | sed 's/^/    /' >&2
+        return 1
+    fi
+    SPEECH_SECONDS=$(awk "BEGIN { printf \"%.2f\", $(date +%s.%N) - $SPEECH_MARKED_AT }")
+}
+
+spoken_since_mark_holds() {
+    SPOKEN_LINE=$(spoken_since_mark | grep -F -m 1 -- "$1") && return 0
+    kill -0 "$ORCA_PID" 2>/dev/null && return 1
+    echo "Orca ended: $(tail -n 20 "$WORK/orca.out")" >&2
+    return 2
+}

@@ -1,0 +1,131 @@
+// What a screen reader finds in the series window: a frame named by its
+// title, charts named and described, choice boxes read with their value, the
+// cases as a labelled group, and the status told at the end of a run and of
+// a save.
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+#include "Announcer.h"
+#include "ComparisonChart.h"
+#include "TimeChart.h"
+#include "active_window.h"
+#include "series_window_fixture.h"
+
+namespace {
+
+class SeriesAccessibilityTest : public SeriesWindowFixture {
+protected:
+    void SetUp() override { Open(ShortSeries()); }
+
+    QString Announced() const { return window_->findChild<Announcer*>()->message(); }
+};
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The names of the labels of an interface; Qt 6.4 names a label of a form
+// row twice, once as the field's buddy's label and once as the row's, and
+// counts the settings' group box among the labels.
+QStringList LabelNames(QAccessibleInterface* accessible) {
+    QStringList names;
+    for (const auto& label : accessible->relations(QAccessible::Label)) {
+        names.append(label.first->text(QAccessible::Name));
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+TEST_F(SeriesAccessibilityTest, TheWindowIsAFrameNamedByItsTitle) {
+    QAccessibleInterface* window = Accessible(window_.get());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Messreihe: Suchen auf Vorhandensein");
+}
+
+TEST_F(SeriesAccessibilityTest, EachChartIsNamedByItsTitleAndPointsToTheTable) {
+    for (SeriesChartView* chart : {static_cast<SeriesChartView*>(window_->Comparisons()),
+                                   static_cast<SeriesChartView*>(window_->Times())}) {
+        QAccessibleInterface* accessible = Accessible(chart);
+        SCOPED_TRACE(chart->chart()->title().toStdString());
+        EXPECT_EQ(accessible->role(), QAccessible::Chart);
+        EXPECT_EQ(accessible->text(QAccessible::Name), chart->chart()->title());
+        EXPECT_TRUE(accessible->text(QAccessible::Description).contains(chart->chart()->title()));
+        EXPECT_TRUE(accessible->text(QAccessible::Description).contains("Tabelle Messwerte"));
+    }
+}
+
+// A screen reader reads a choice box's value from its text.
+TEST_F(SeriesAccessibilityTest, ChoiceBoxesShowTheirEntryAsNameAndText) {
+    for (auto* box : window_->findChildren<QComboBox*>()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QAccessibleInterface* accessible = Accessible(box);
+        EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+        for (int entry = 0; entry < box->count(); ++entry) {
+            box->setCurrentIndex(entry);
+            EXPECT_EQ(accessible->text(QAccessible::Name), box->itemText(entry));
+            ASSERT_NE(accessible->textInterface(), nullptr);
+            EXPECT_EQ(
+                accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
+                box->itemText(entry));
+        }
+        const QStringList labels = LabelNames(accessible);
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QString& label) {
+            return label.endsWith(':');
+        })) << labels.join(", ").toStdString();
+    }
+}
+
+// Only a change the user makes in the focused box is told; setting the
+// window's settings is not.
+TEST_F(SeriesAccessibilityTest, AChangeOfTheFocusedChoiceBoxIsTold) {
+    auto* fill = window_->findChild<QComboBox*>(QStringLiteral("fill"));
+    auto* announcer = fill->findChild<Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    fill->setCurrentIndex(1);
+    EXPECT_EQ(announcer->message(), QString());
+
+    ASSERT_TRUE(ShowActive(*window_));
+    fill->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(fill->hasFocus());
+    fill->setCurrentIndex(2);
+    EXPECT_EQ(announcer->message(), fill->itemText(2));
+}
+
+TEST_F(SeriesAccessibilityTest, TheCaseCheckBoxesAreAGroupLabelledFaelle) {
+    auto boxes = window_->findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 3);
+    QAccessibleInterface* group = Accessible(boxes.front())->parent();
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    for (QCheckBox* box : boxes) EXPECT_EQ(Accessible(box)->parent(), group);
+    EXPECT_EQ(group->text(QAccessible::Name), "Fälle:");
+    EXPECT_EQ(LabelNames(group), QStringList{"Fälle:"});
+}
+
+TEST_F(SeriesAccessibilityTest, TheEndOfARunIsToldAsTheStatusShowsIt) {
+    MeasureToTheEnd();
+    EXPECT_TRUE(Status().startsWith("Fertig: ")) << Status().toStdString();
+    EXPECT_EQ(Announced(), Status());
+}
+
+TEST_F(SeriesAccessibilityTest, ACancelledRunIsToldAsTheStatusShowsIt) {
+    window_.reset();
+    Open(LongSeries());
+    MeasureAndCancel();
+    EXPECT_TRUE(Status().startsWith("Abgebrochen: ")) << Status().toStdString();
+    EXPECT_EQ(Announced(), Status());
+}
+
+TEST_F(SeriesAccessibilityTest, AFinishedSaveIsToldAsTheStatusShowsIt) {
+    MeasureToTheEnd();
+    QTemporaryDir folder;
+    ASSERT_TRUE(window_->SaveTo(folder.filePath("messreihe.csv")));
+    EXPECT_TRUE(Status().startsWith("Gespeichert: ")) << Status().toStdString();
+    EXPECT_EQ(Announced(), Status());
+}
+
+}  // namespace

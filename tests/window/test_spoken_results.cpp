@@ -1,0 +1,117 @@
+// What the window tells a screen reader after each command: the words and
+// numbers it shows, once per command.
+
+#include <QAccessible>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+using SpokenResultsTest = MainWindowTest;
+
+QString ResultSpoken(TForm1& f) {
+    return f.Label2->caption() + ", " + f.Edit3->text() +
+           (f.Edit3->text() == "1" ? " Vergleich. " : " Vergleiche. ") + "Startzeit " +
+           f.Panel2->caption() + ", Endzeit " + f.Panel3->caption() + ", Laufzeit " +
+           f.Panel4->caption();
+}
+
+// After a fill with 5 alone, 5 is found at the first line and any other
+// value after all lines.
+struct TestCase {
+    const char* name;
+    int dimension;
+    int searched;
+    const char* answer;
+    const char* comparisons;
+};
+
+class TestResultSpoken : public SpokenResultsTest, public testing::WithParamInterface<TestCase> {};
+
+TEST_P(TestResultSpoken, TestenTellsTheAnswerTheCountAndTheTimesAsShown) {
+    TForm1& f = form();
+    f.ScrollBar2->setPosition(GetParam().dimension);
+    Click(f.Button3);
+    f.Edit1->setText("5");
+    Click(f.Button3);
+    f.ScrollBar1->setPosition(GetParam().searched);
+    Click(f.Button5);
+
+    EXPECT_EQ(f.Label2->caption(), GetParam().answer);
+    EXPECT_EQ(f.Edit3->text(), GetParam().comparisons);
+    EXPECT_EQ(f.lastAnnouncement(), ResultSpoken(f));
+    EXPECT_TRUE(f.lastAnnouncement().startsWith(QString(GetParam().answer) + ", " +
+                                                GetParam().comparisons + " Vergleich"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TestResultSpoken,
+                         testing::Values(TestCase{"Present", 1000, 5, "JA", "1"},
+                                         TestCase{"Absent", 1000, 6, "NEIN", "1000"},
+                                         TestCase{"AbsentOfTen", 10, 6, "NEIN", "10"}),
+                         [](const testing::TestParamInfo<TestCase>& info) {
+                             return info.param.name;
+                         });
+
+struct FillCase {
+    const char* name;
+    TButton* TForm1::*button;
+    const char* spoken;
+};
+
+class FillSpokenTest : public SpokenResultsTest, public testing::WithParamInterface<FillCase> {};
+
+// "Testen" appears with the first fill and is told of once.
+TEST_P(FillSpokenTest, AFillTellsItsLinesAndTheFirstOneThatTestenAppeared) {
+    TForm1& f = form();
+    TButton* button = f.*GetParam().button;
+    Click(button);
+    EXPECT_EQ(f.lastAnnouncement(),
+              QString::fromUtf8(GetParam().spoken) + " Testen ist jetzt verfügbar.");
+    Click(button);
+    EXPECT_EQ(f.lastAnnouncement(), QString::fromUtf8(GetParam().spoken));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, FillSpokenTest,
+    testing::Values(FillCase{"Random", &TForm1::Button1, "1000 Zufallszahlen."},
+                    FillCase{"Ascending", &TForm1::Button2, "1000 aufsteigende Zahlen."},
+                    FillCase{"Descending", &TForm1::Button4, "1000 absteigende Zahlen."}),
+    [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+
+TEST_F(SpokenResultsTest, TheSameValueCommandTellsBothStages) {
+    TForm1& f = form();
+    f.ScrollBar2->setPosition(250);
+    Click(f.Button3);
+    EXPECT_EQ(f.lastAnnouncement(), "Füllwert eingeben, dann Füllen drücken.");
+    f.Edit1->setText("-17");
+    Click(f.Button3);
+    EXPECT_EQ(f.lastAnnouncement(),
+              "250 gleiche Elemente mit dem Wert -17. Testen ist jetzt verfügbar.");
+}
+
+TEST_F(SpokenResultsTest, TheResetTellsTheZerosAndThatTestenWentOnlyWhenItWasShown) {
+    TForm1& f = form();
+    Click(f.Button1);
+    Click(f.BitBtn2);
+    EXPECT_EQ(f.lastAnnouncement(), "Zurückgesetzt: 1000 Nullen. Testen ist ausgeblendet.");
+    Click(f.BitBtn2);
+    EXPECT_EQ(f.lastAnnouncement(), "Zurückgesetzt: 1000 Nullen.");
+}
+
+// The announcement is a notification a screen reader is told of by its
+// showing; it adds nothing that is drawn or takes the focus.
+TEST_F(SpokenResultsTest, TheAnnouncementIsAShownNotificationWithoutSizeOrFocus) {
+    TForm1& f = form();
+    Click(f.Button1);
+    auto* announcer = f.findChild<Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(announcer);
+    EXPECT_EQ(accessible->role(), QAccessible::Notification);
+    EXPECT_EQ(accessible->text(QAccessible::Name),
+              "1000 Zufallszahlen. Testen ist jetzt verfügbar.");
+    EXPECT_TRUE(announcer->isVisible());
+    EXPECT_TRUE(announcer->size().isEmpty());
+    EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
+}
+
+}  // namespace
