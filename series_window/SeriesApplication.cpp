@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "QtGermanTexts.h"
+#include "ApplicationSetup.h"
 #include "SeriesWindow.h"
 
 int RunSeriesWindow(char* programName, const SeriesSettings& settings) {
@@ -12,7 +12,7 @@ int RunSeriesWindow(char* programName, const SeriesSettings& settings) {
     QApplication application(qtArgumentCount, qtArguments);
     QApplication::setApplicationName(QStringLiteral("Messreihe"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    InstallQtGermanTexts();
+    SetUpApplication();
     SeriesWindow window(settings);
     window.show();
     return application.exec();

@@ -18,6 +18,9 @@ class TForm1;
 // The one main window, set as soon as it exists.
 extern TForm1* Form1;
 
+// The form's buttons by their captions: Button1 "Zufallszahlen", Button2
+// "Aufsteigend", Button3 "Gleiche Elemente" (then "Füllen"), Button4
+// "Absteigend", Button5 "Testen"; BitBtn1 "Schließen", BitBtn2 "Wiederholen".
 class TForm1 : public TForm, public Ui::TForm1 {
     Q_OBJECT
 

@@ -1,14 +1,24 @@
 #!/bin/sh
 # Runs every test of the given GoogleTest executables on its own, in a fresh
 # process, and fails when one of them fails there: a test that passes only
-# after the tests before it depends on what they left behind.
+# after the tests before it depends on what they left behind. An executable
+# that cannot be started or lists no test fails the run: nothing was checked.
 set -eu
 output=$(mktemp)
-trap 'rm -f "$output"' EXIT
+listing=$(mktemp)
+trap 'rm -f "$output" "$listing"' EXIT
 status=0
 for executable in "$@"; do
-    tests=$("$executable" --gtest_list_tests |
-        awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
+    if ! "$executable" --gtest_list_tests >"$listing" 2>&1; then
+        echo "cannot list the tests of $executable:"
+        tail -n 20 "$listing"
+        exit 1
+    fi
+    tests=$(awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }' "$listing")
+    if [ -z "$tests" ]; then
+        echo "$executable lists no tests"
+        exit 1
+    fi
     for test in $tests; do
         if ! "$executable" --gtest_filter="$test" >"$output" 2>&1; then
             echo "fails when run alone: $(basename "$executable") $test"
