@@ -21,7 +21,11 @@ trap end_wine EXIT
 
 start_desktop
 echo "Making a Wine prefix for the run"
-WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all timeout 120 /usr/lib/wine/wine64 wineboot -i
+WINE=tests/windows/wine_run.sh
+timeout 120 "$WINE" wineboot -i
+# Wine draws the Windows frame itself, as Windows does, instead of leaving the
+# frame to the X window manager: the framed window is then Wine's window.
+"$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
 timeout 60 wineserver -w
 started=$SECONDS
 ctest --preset windows "$@"

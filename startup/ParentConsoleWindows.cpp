@@ -29,7 +29,8 @@ void BorrowParentConsole() {
 
 void UseParentConsole() {
     BorrowParentConsole();
-    // Standard output carries the same bytes as on every platform: a CSV
-    // written to a file or a pipe gets no carriage returns added.
+    // Both streams carry the same bytes as on every platform: a CSV written
+    // to a file or a pipe gets no carriage returns added.
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 }

@@ -91,7 +91,7 @@ def directory_xml(root, folder, depth):
             lines.append(f"{indent}<Component Id={quoteattr(component)} Guid={quoteattr(guid)}"
                          f" Win64=\"yes\">")
             lines.append(f"{indent}  <File Id={quoteattr(identifier('F', relative))}"
-                         f" Name={quoteattr(entry.name)} Source={quoteattr(str(entry))}"
+                         f" Name={quoteattr(entry.name)} Source={quoteattr(relative)}"
                          f" KeyPath=\"yes\"/>")
             lines.append(f"{indent}</Component>")
             components.append(component)
@@ -108,8 +108,9 @@ def menu_xml(product, programs):
         lines.append(f"        <Shortcut Id={quoteattr(identifier('S', executable))}"
                      f" Name={quoteattr(name)} Target={quoteattr('[INSTALLDIR]' + executable)}"
                      f" WorkingDirectory=\"INSTALLDIR\"/>")
+    key = quoteattr("Software\\" + product)
     lines += ['        <RemoveFolder Id="MenuFolder" On="uninstall"/>',
-              f'        <RegistryValue Root="HKLM" Key={quoteattr("Software\\" + product)}'
+              f'        <RegistryValue Root="HKLM" Key={key}'
               ' Name="Startmenue" Type="integer" Value="1" KeyPath="yes"/>',
               "      </Component>",
               "    </DirectoryRef>"]
@@ -126,12 +127,12 @@ def write_wxs(root, path, product, version, programs):
         f' Version={quoteattr(version)} Manufacturer={quoteattr(product)}'
         f' UpgradeCode="{UPGRADE_CODE}">',
         '    <Package InstallerVersion="500" Compressed="yes" InstallScope="perMachine"'
-        ' Platform="x64" Languages="1031" SummaryCodepage="1252"'
+        ' Languages="1031" SummaryCodepage="1252"'
         f' Description={quoteattr(product + " " + version)}/>',
         '    <MajorUpgrade DowngradeErrorMessage='
         '"Eine neuere Version von [ProductName] ist bereits installiert."/>',
         '    <Media Id="1" Cabinet="programme.cab" EmbedCab="yes"/>',
-        f'    <Icon Id="Programm.exe" SourceFile={quoteattr(str(root / main_program))}/>',
+        f'    <Icon Id="Programm.exe" SourceFile={quoteattr(main_program)}/>',
         '    <Property Id="ARPPRODUCTICON" Value="Programm.exe"/>',
         '    <Directory Id="TARGETDIR" Name="SourceDir">',
         '      <Directory Id="ProgramFiles64Folder">',
@@ -166,8 +167,9 @@ def main():
     strip(arguments.root, arguments.strip)
     wxs = pathlib.Path(arguments.base + ".wxs")
     write_wxs(arguments.root, wxs, arguments.product, arguments.version, arguments.programs)
+    # wixl finds the files by their paths relative to the folder it runs in.
     subprocess.run([arguments.wixl, "--arch", "x64", "-o", arguments.base + ".msi", str(wxs)],
-                   check=True)
+                   check=True, cwd=arguments.root)
     write_zip(arguments.root, pathlib.Path(arguments.base + ".zip"), arguments.product)
     print(f"{arguments.base}.msi\n{arguments.base}.zip")
 

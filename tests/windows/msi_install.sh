@@ -13,7 +13,10 @@ WINE="$TESTS/wine_run.sh"
 PRODUCT="Suchen auf Vorhandensein"
 [ -f "$BASE.msi" ] || { echo "FAIL: no $BASE.msi: build the target windows_packages first" >&2; exit 1; }
 INSTALLED="$WINEPREFIX/drive_c/Program Files/$PRODUCT"
+# The MSI asks for the Start menu of all users (ALLUSERS=1); Wine 8's msiexec
+# puts the entries into the installing user's Start menu all the same.
 MENU="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$PRODUCT"
+USER_MENU="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$PRODUCT"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -41,6 +44,8 @@ for file in Suchen.exe Messreihe.exe Qt6Core.dll platforms/qwindows.dll translat
     Lizenzhinweise.txt qt.conf; do
     [ -f "$INSTALLED/$file" ] || [ -f "$INSTALLED/Lizenzen/$file" ] || fail "not installed: $file"
 done
+msiinfo export "$BASE.msi" Property | tr -d '\r' | grep -qx $'ALLUSERS\t1' || fail "the MSI does not install for all users"
+[ -d "$MENU" ] || { echo "note: the Start-menu entries are in the user's Start menu (Wine)"; MENU="$USER_MENU"; }
 for entry in "$PRODUCT" "Messreihe der linearen Suche"; do
     [ -f "$MENU/$entry.lnk" ] || fail "no Start-menu entry '$entry'"
 done
@@ -62,7 +67,8 @@ fi
 # A newer version of the same upgrade code replaces the installed one.
 sed 's/ Version="1\.0\.0"/ Version="1.0.1"/' "$BASE.wxs" >"$WORK/newer.wxs"
 grep -q 'Version="1.0.1"' "$WORK/newer.wxs" || fail "the .wxs names no version 1.0.0"
-wixl --arch x64 -o "$WORK/newer.msi" "$WORK/newer.wxs"
+# wixl finds the files relative to the folder the MSI was made from.
+(cd "$(dirname "$BASE")/packaging/windows-root" && wixl --arch x64 -o "$WORK/newer.msi" "$WORK/newer.wxs" 2>/dev/null)
 msiexec /i "$WORK/newer.msi"
 [ "$(uninstall_entries)" = "$PRODUCT|1.0.1" ] || fail "after the upgrade the uninstall entries are '$(uninstall_entries)'"
 [ -f "$INSTALLED/Suchen.exe" ] || fail "the upgrade left no Suchen.exe"

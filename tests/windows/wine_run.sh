@@ -7,8 +7,9 @@
 set -eu
 : "${WINEPREFIX:?is not set: run the Windows tests through scripts/test-windows.sh}"
 export WINEDEBUG="${WINEDEBUG:--all}"
-# No Mono or Gecko installer asks for a download.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# No Mono or Gecko installer asks for a download, and no Start-menu entry
+# of an installed MSI reaches the desktop menus of the machine.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
 # The end-to-end scripts ask Qt for the X platform; under Wine the Windows
 # platform draws on X itself.
 if [ "${QT_QPA_PLATFORM:-}" = xcb ]; then unset QT_QPA_PLATFORM; fi
