@@ -170,6 +170,21 @@ export SUCHEN_WINDOWS_QT="$CACHE"
 echo "Windows Qt: $SUCHEN_WINDOWS_QT"
 [ "${SUCHEN_WINDOWS_QT_ONLY:-}" = 1 ] && exit 0
 
+# Wine's own fonts, for the test of the window on a Windows that has fonts of
+# the families the window names (its "MS Sans Serif" among them); unpacked,
+# not installed, so that the other tests see a Windows without fonts.
+wine_fonts() {
+    folder=build/windows/wine-fonts
+    [ -d "$folder" ] && return 0
+    download=$(mktemp -d)
+    (cd "$download" && apt-get -q download fonts-wine >/dev/null 2>&1)
+    mkdir -p "$folder"
+    dpkg-deb -x "$download"/fonts-wine_*.deb "$download/tree"
+    cp "$download"/tree/usr/share/wine/fonts/* "$folder"
+    rm -rf "$download"
+}
+
 cmake --preset windows
 cmake --build --preset windows --parallel "$JOBS"
 cmake --build --preset windows --target windows_packages
+wine_fonts
