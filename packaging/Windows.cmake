@@ -10,6 +10,7 @@ set(SUCHEN_PACKAGING_DIR ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${SUCHEN_PACKAGING_DIR})
 
 find_program(SUCHEN_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(SUCHEN_IMAGEMAGICK convert REQUIRED)
 find_program(SUCHEN_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 find_program(SUCHEN_STRIP x86_64-w64-mingw32-strip REQUIRED)
 find_program(SUCHEN_WIXL wixl REQUIRED)
@@ -37,7 +38,7 @@ endforeach()
 
 # A value of the program's desktop entry, "" where it has none.
 function(suchen_desktop_value entry key result)
-  file(STRINGS ${entry} lines REGEX "^${key}=")
+  file(STRINGS ${entry} lines REGEX "^${key}=" ENCODING UTF-8)
   set(value "")
   if(lines)
     list(GET lines 0 line)
@@ -58,6 +59,10 @@ function(suchen_windows_program program start_menu_name)
     set(id ${SUCHEN_APP_ID}.${lower})
   endif()
   set(entry ${PROJECT_SOURCE_DIR}/packaging/${id}.desktop)
+  set(svg ${PROJECT_SOURCE_DIR}/packaging/${id}.svg)
+  if(NOT EXISTS ${entry} OR NOT EXISTS ${svg})
+    message(FATAL_ERROR "The Windows program ${program} needs packaging/${id}.desktop and packaging/${id}.svg")
+  endif()
   suchen_desktop_value(${entry} "Name" TITLE)
   suchen_desktop_value(${entry} "GenericName\\[de\\]" generic)
   suchen_desktop_value(${entry} "Comment\\[de\\]" DESCRIPTION)
@@ -72,8 +77,8 @@ function(suchen_windows_program program start_menu_name)
 
   set(ICON ${SUCHEN_PACKAGING_DIR}/${program}.ico)
   add_custom_command(OUTPUT ${ICON}
-    COMMAND ${SUCHEN_WINDOWS_DIR}/write-icon.sh ${PROJECT_SOURCE_DIR}/packaging/${id}.svg ${ICON}
-    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${id}.svg ${SUCHEN_WINDOWS_DIR}/write-icon.sh
+    COMMAND ${SUCHEN_WINDOWS_DIR}/write-icon.sh ${svg} ${ICON}
+    DEPENDS ${svg} ${SUCHEN_WINDOWS_DIR}/write-icon.sh
     COMMENT "Writing the Windows icon ${program}.ico"
     VERBATIM)
   add_custom_target(${program}_icon DEPENDS ${ICON})
