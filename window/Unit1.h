@@ -49,5 +49,11 @@ private:
     void OpenSameValueInput();
     void FillSameValue();
 
+    void PlaceOnScreen();
+
+    // How long a shown window waits for a window manager to activate it
+    // before it is placed without a frame, in milliseconds.
+    static constexpr int kUnframedPlacementDelay = 500;
+    bool shownOnce_ = false;
     bool placedOnScreen_ = false;
 };
