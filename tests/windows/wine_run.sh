@@ -10,7 +10,14 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installer asks for a download, and no Start-menu entry
 # of an installed MSI reaches the desktop menus of the machine.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
-# The end-to-end scripts ask Qt for the X platform; under Wine the Windows
-# platform draws on X itself.
-if [ "${QT_QPA_PLATFORM:-}" = xcb ]; then unset QT_QPA_PLATFORM; fi
-exec /usr/lib/wine/wine64 "$@"
+# Wine keeps every variable that begins with QT_ out of a Windows program's
+# environment, so the platform the tests ask for (offscreen, with its screen)
+# reaches a test program as Qt's -platform option; the programs themselves
+# take no Qt options and run on the Windows platform, which draws on X.
+program="$1"
+shift
+case "${QT_QPA_PLATFORM:-}:$(basename "$program")" in
+    xcb:* | :*) exec /usr/lib/wine/wine64 "$program" "$@" ;;
+    *:test_*.exe) exec /usr/lib/wine/wine64 "$program" -platform "$QT_QPA_PLATFORM" "$@" ;;
+    *) exec /usr/lib/wine/wine64 "$program" "$@" ;;
+esac
