@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "ApplicationSetup.h"
 #include "DisplayConnection.h"
-#include "QtGermanTexts.h"
 #include "Unit1.h"
 
 // The program takes no arguments: Qt is handed the program's name alone, so
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     int qtArgumentCount = 1;
     char* qtArguments[] = {argc > 0 ? argv[0] : name, nullptr};
     QApplication application(qtArgumentCount, qtArguments);
-    InstallQtGermanTexts();
+    SetUpApplication();
     TForm1 window;
     window.show();
     return application.exec();

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "DisplayConnection.h"
+#include "ParentConsole.h"
 #include "SeriesApplication.h"
 #include "series.h"
 
 int main(int argc, char** argv) {
+    UseParentConsole();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const CommandLine line = ParseCommandLine(arguments);
     switch (line.mode) {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "QtGermanTexts.h"
+#include "ApplicationSetup.h"
 #include "SeriesWindow.h"
 #include "Utf8Text.h"
 
@@ -13,7 +13,7 @@ int RunSeriesWindow(char* programName, const SeriesSettings& settings) {
     QApplication application(qtArgumentCount, qtArguments);
     QApplication::setApplicationName(Utf8Text(kProgramName));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    InstallQtGermanTexts();
+    SetUpApplication();
     SeriesWindow window(settings);
     window.show();
     return application.exec();

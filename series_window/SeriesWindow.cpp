@@ -33,8 +33,8 @@
 #include "SettingsPanel.h"
 #include "StatusTexts.h"
 #include "TimeChart.h"
-#include "ValueComboBox.h"
 #include "Utf8Text.h"
+#include "ValueComboBox.h"
 
 namespace {
 

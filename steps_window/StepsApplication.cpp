@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "QtGermanTexts.h"
+#include "ApplicationSetup.h"
 #include "StepsWindow.h"
 
 int RunStepsWindow(char* programName) {
@@ -12,7 +12,7 @@ int RunStepsWindow(char* programName) {
     QApplication application(qtArgumentCount, qtArguments);
     QApplication::setApplicationName(QStringLiteral("Schrittweise"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    InstallQtGermanTexts();
+    SetUpApplication();
     StepsWindow window;
     window.show();
     return application.exec();

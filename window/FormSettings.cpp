@@ -45,8 +45,12 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
 }
 
+// The substitutes come first, so that a system whose own font of the named
+// family is another (Windows' "MS Sans Serif" is a bitmap font) draws the
+// window with the same faces as every other.
 QFont FontFor(const FontDescription& description) {
-    QFont font(description.family);
+    QFont font;
+    font.setFamilies(QFont::substitutes(description.family) << description.family);
     font.setPixelSize(description.pixelHeight);
     font.setWeight(description.weight);
     font.setItalic(description.italic);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "EventGuard.h"
 #include "FormSettings.h"
@@ -43,14 +44,25 @@ void TForm1::FormCreate(QObject*) {
 // Once the desktop has framed and activated the window, the frame is known:
 // the client is sized so that the framed window has its stored outer size,
 // and moved where the whole frame can be seen, should it reach past the
-// screen's available area. A window opened maximised keeps the desktop's size.
+// screen's available area. A desktop without a window manager neither frames
+// nor activates a window: there the window is placed so a moment after it is
+// shown, without a frame. A window opened maximised keeps the desktop's size.
 bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::Show && !shownOnce_) {
+        shownOnce_ = true;
+        QTimer::singleShot(kUnframedPlacementDelay, this, [this] {
+            if (!placedOnScreen_) PlaceOnScreen();
+        });
+    }
     if (event->type() == QEvent::WindowActivate && !placedOnScreen_ && screen()) {
         placedOnScreen_ = true;
-        if (windowState() == Qt::WindowNoState) {
-            resize(ClientSizeFor(kFormSize, frameGeometry().size(), size()));
-            move(PlaceWithin(screen()->availableGeometry(), pos(), kFormSize));
-        }
+        PlaceOnScreen();
     }
     return TForm::event(event);
+}
+
+void TForm1::PlaceOnScreen() {
+    if (windowState() != Qt::WindowNoState || !screen()) return;
+    resize(ClientSizeFor(kFormSize, frameGeometry().size(), size()));
+    move(PlaceWithin(screen()->availableGeometry(), kFormPosition, kFormSize));
 }

@@ -19,6 +19,9 @@ class TForm1;
 // The one main window, set as soon as it exists.
 extern TForm1* Form1;
 
+// The form's buttons by their captions: Button1 "Zufallszahlen", Button2
+// "Aufsteigend", Button3 "Gleiche Elemente" (then "Füllen"), Button4
+// "Absteigend", Button5 "Testen"; BitBtn1 "Schließen", BitBtn2 "Wiederholen".
 class TForm1 : public TForm, public Ui::TForm1 {
     Q_OBJECT
 
@@ -51,6 +54,12 @@ private:
     void OpenSameValueInput();
     void FillSameValue();
 
+    void PlaceOnScreen();
+
+    // How long a shown window waits for a window manager to activate it
+    // before it is placed without a frame, in milliseconds.
+    static constexpr int kUnframedPlacementDelay = 500;
+    bool shownOnce_ = false;
     bool placedOnScreen_ = false;
     // Tells a screen reader what a command did to texts it does not speak.
     Announcer* announcer_;

@@ -1,6 +1,9 @@
 #include "clock.h"
 
+#include <chrono>
 #include <ctime>
+
+#include "calendar_time.h"
 
 namespace {
 
@@ -16,16 +19,17 @@ TimeOfDay FromBrokenDownTime(const std::tm& fields, long nanoseconds) {
 
 class OperatingSystemClock final : public Clock {
 public:
-    TimeOfDay LocalTimeOfDay() const override { return Read(localtime_r); }
-    TimeOfDay UtcTimeOfDay() const override { return Read(gmtime_r); }
+    TimeOfDay LocalTimeOfDay() const override { return Read(LocalCalendarTime); }
+    TimeOfDay UtcTimeOfDay() const override { return Read(UtcCalendarTime); }
 
 private:
-    static TimeOfDay Read(std::tm* (*breakDown)(const std::time_t*, std::tm*)) {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        std::tm fields{};
-        breakDown(&now.tv_sec, &fields);
-        return FromBrokenDownTime(fields, now.tv_nsec);
+    static TimeOfDay Read(std::tm (*breakDown)(std::time_t)) {
+        using std::chrono::duration_cast;
+        const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+        const auto seconds = duration_cast<std::chrono::seconds>(sinceEpoch);
+        const auto nanoseconds = duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds);
+        return FromBrokenDownTime(breakDown(static_cast<std::time_t>(seconds.count())),
+                                  static_cast<long>(nanoseconds.count()));
     }
 };
 

@@ -360,6 +360,17 @@ window_geometry() {
     FRAME_Y=$((CLIENT_Y - frame_top))
     FRAME_W=$((frame_left + CLIENT_W + frame_right))
     FRAME_H=$((frame_top + CLIENT_H + frame_bottom))
+    invisible_border
+}
+
+# The resize borders that Windows 10 and later leave invisible beside and
+# below the visible frame, INVISIBLE_BORDER pixels wide (unset: none), are
+# part of the X window where Wine draws them; the frame is the visible part.
+invisible_border() {
+    local border="${INVISIBLE_BORDER:-0}"
+    FRAME_X=$((FRAME_X + border))
+    FRAME_W=$((FRAME_W - 2 * border))
+    FRAME_H=$((FRAME_H - border))
 }
 
 # Says, for each edge of the screen that the framed window (as

@@ -259,7 +259,8 @@ TEST_P(SeriesSavingRefused, ShowsWhyAndLosesNothing) {
     const auto& box = boxes_.boxes()[0];
     EXPECT_EQ(box.title, "Messreihe: Suchen auf Vorhandensein");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
-    const QString refused = Path(QString::fromUtf8(c.refusedFile));
+    // The box names the file as the platform writes paths.
+    const QString refused = QDir::toNativeSeparators(Path(QString::fromUtf8(c.refusedFile)));
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("Die Datei „") + refused +
                                     QStringLiteral("“ konnte nicht geschrieben werden. ")))
         << box.text.toStdString();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "clock.h"
+#include "process_variable.h"
 #include "scripted_clock.h"
 #include "workbench_fixture.h"
 
@@ -32,15 +33,15 @@ public:
         if (const char* old = std::getenv("TZ")) {
             previous_ = old;
         }
-        setenv("TZ", zone, 1);
+        SetProcessVariable("TZ", zone);
         tzset();
     }
 
     ~TimeZoneGuard() {
         if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
+            SetProcessVariable("TZ", previous_->c_str());
         } else {
-            unsetenv("TZ");
+            RemoveProcessVariable("TZ");
         }
         tzset();
     }

@@ -417,7 +417,9 @@ TEST_F(ScrollBarTest, BothBarsAreTabStops) {
 }
 
 // The style draws nothing for the focus of a scroll bar; the bar draws the
-// style's focus frame itself, and only while it has the focus.
+// style's focus frame itself, and only while it has the focus. The frame
+// runs along the whole top edge: solid, or dotted as the Windows style draws
+// it, where every other pixel changes.
 TEST_F(ScrollBarTest, ShowsAFocusFrameWhileFocused) {
     ASSERT_TRUE(bar_.hasFocus());
     const QImage focused = bar_.grab().toImage();
@@ -429,7 +431,7 @@ TEST_F(ScrollBarTest, ShowsAFocusFrameWhileFocused) {
     for (int x = 0; x < focused.width(); ++x) {
         changedOnTheEdge += focused.pixel(x, 0) != unfocused.pixel(x, 0);
     }
-    EXPECT_GT(changedOnTheEdge, focused.width() / 2);
+    EXPECT_GE(changedOnTheEdge, focused.width() / 2);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "DisplayConnection.h"
-
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <string_view>
+
+#include "DisplayConnection.h"
 
 namespace {
 

@@ -1,0 +1,9 @@
+#include "ApplicationSetup.h"
+
+#include "ApplicationFonts.h"
+#include "QtGermanTexts.h"
+
+void SetUpApplication() {
+    InstallQtGermanTexts();
+    LoadApplicationFonts();
+}

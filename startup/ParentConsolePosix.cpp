@@ -1,0 +1,4 @@
+#include "ParentConsole.h"
+
+// Every program inherits its parent's streams.
+void UseParentConsole() {}
