@@ -25,6 +25,7 @@ class StepsWindow : public QWidget {
 
 public:
     explicit StepsWindow(QWidget* parent = nullptr);
+    ~StepsWindow() override;
 
     // The size the window opens in on a screen with the given free area.
     static QSize StartSize(const QRect& screenArea);

@@ -13,9 +13,9 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 [ -x "$LINUX" ] || { echo "FAIL: no Linux program at $LINUX: build the default preset first" >&2; exit 1; }
 
-# The fields without a measured time: dimension and the nine comparison counts.
-counts() { cut -d ';' -f 1-10 "$1"; }
-times() { tail -n +2 "$1" | cut -d ';' -f 11-14 | tr ';' '\n'; }
+# The fields without a measured time: dimension and the ten comparison counts.
+counts() { cut -d ';' -f 1-11 "$1"; }
+times() { tail -n +2 "$1" | cut -d ';' -f 12-14 | tr ';' '\n'; }
 
 for start in 1 7 4242; do
     arguments=(--csv --von=10 --bis=200000 --schritte=6 --wiederholungen=3 "--startwert=$start")
