@@ -5,9 +5,8 @@
 enum class StepPace { OneAtATime, Played };
 
 // The fastest play, in comparisons per second, at which a screen reader is
-// still told every step. A status sentence takes it a second or two to say:
-// at this pace each sentence is begun before the next one cuts it off, and
-// its first words, the comparison's number and position, are heard.
+// still told every step. A status sentence takes it a second or two to say;
+// faster, the sentences would come quicker than anyone could follow them.
 inline constexpr int kMostToldPerSecond = 2;
 
 // Whether a screen reader is told the step: every step taken on its own; of
