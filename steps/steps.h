@@ -6,6 +6,7 @@
 #include "array_setup.h"
 #include "cell_state.h"
 #include "searched_number.h"
+#include "spoken_step.h"
 #include "step.h"
 #include "step_texts.h"
 #include "stepper.h"

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "Announcer.h"
 #include "ArrayView.h"
 #include "CellLook.h"
 #include "Controls.h"
@@ -74,7 +75,8 @@ StepsWindow::StepsWindow(QWidget* parent)
       scroll_(new QScrollArea),
       code_(new PseudocodeList),
       status_(new QLabel),
-      player_(new QTimer(this)) {
+      player_(new QTimer(this)),
+      announcer_(new Announcer(this)) {
     setWindowTitle(kTitle);
     setWindowIcon(QPixmap::fromImage(StepsIcon()));
     auto* columns = new QHBoxLayout;
@@ -247,7 +249,7 @@ void StepsWindow::TogglePlay() {
 void StepsWindow::PlayTick() {
     if (stepper_->Forward()) {
         if (stepper_->Finished()) player_->stop();
-        ShowStep();
+        ShowStep(StepPace::Played);
         return;
     }
     StopPlaying();
@@ -299,12 +301,18 @@ void StepsWindow::Reveal(int position) {
 
 QString StepsWindow::StatusText() const { return status_->text(); }
 
-// Everything that shows where the scan stands follows the stepper here.
-void StepsWindow::ShowStep() {
+QString StepsWindow::Announced() const { return announcer_->message(); }
+
+// Everything that shows where the scan stands follows the stepper here. A
+// screen reader does not speak the status line's change, so it is told the
+// sentence too, unless the scan is played faster than speech can follow.
+void StepsWindow::ShowStep(StepPace pace) {
     view_->Show(*stepper_);
     code_->Show(stepper_->Line());
     ShowVariables();
     status_->setText(Utf8(StatusSentence(*stepper_)));
+    if (StepIsTold(pace, speed_->value(), stepper_->Finished()))
+        announcer_->announce(status_->text());
     Reveal(std::max(0, view_->Current()));
     ShowCommands();
     emit stepShown();

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "searched_number.h"
+#include "spoken_step.h"
 #include "stepper.h"
 
+class Announcer;
 class ArrayView;
 class PseudocodeList;
 class QLabel;
@@ -34,6 +36,8 @@ public:
     ArrayView* Array() const { return view_; }
     PseudocodeList* Pseudocode() const { return code_; }
     QString StatusText() const;
+    // What a screen reader was told last; empty before the first step told.
+    QString Announced() const;
 
 signals:
     // The window shows a new state of the scan.
@@ -60,7 +64,7 @@ private:
     void Reveal(int position);
     void ShowArrayFocus(bool focused);
     void StopPlaying();
-    void ShowStep();
+    void ShowStep(StepPace pace = StepPace::OneAtATime);
     void ShowCommands();
     void ShowVariables();
 
@@ -82,5 +86,6 @@ private:
     QLabel* answer_;
     QLabel* status_;
     QTimer* player_;
+    Announcer* announcer_;
     std::optional<Stepper> stepper_;
 };

@@ -13,6 +13,7 @@
 # more to undo calls stop_screen_reader and end_session in its own.
 #
 #   start_screen_reader      needs the desktop and the accessibility bus;
+#                            waits its turn while another session runs Orca;
 #                            returns once Orca has said that it is on
 #   mark_speech              notes how much was said so far, and when
 #   wait_for_speech TEXT     waits until a line said since the mark holds
@@ -31,6 +32,11 @@ SPEECH_MARK=0
 SPEECH_MARKED_AT=""
 SPOKEN_LINE=""
 SPEECH_SECONDS=""
+# The lock by which sessions take turns with Orca, and how long a session
+# waits for its turn.
+ORCA_TURN_LOCK="/tmp/suchen-e2e-orca-$(id -u).lock"
+ORCA_TURN_SECONDS=180
+ORCA_TURN=""
 
 trap 'stop_screen_reader; end_session' EXIT
 
@@ -62,13 +68,37 @@ EOF
 
 start_screen_reader() {
     write_speech_settings
+    take_screen_reader_turn || return 1
     HOME="$ORCA_HOME" XDG_CONFIG_HOME="$ORCA_HOME/.config" XDG_DATA_HOME="$ORCA_HOME/.local/share" \
         XDG_CACHE_HOME="$ORCA_HOME/.cache" GSETTINGS_BACKEND=memory \
         orca --disable=braille --disable=braille-monitor --debug-file="$ORCA_LOG" \
-        >"$WORK/orca.out" 2>&1 &
+        >"$WORK/orca.out" 2>&1 {ORCA_TURN}>&- &
     ORCA_PID=$!
     mark_speech
     wait_until "Orca to say that it is on" screen_reader_on
+}
+
+# Orca runs once per user on the whole machine: it refuses to start while
+# any other Orca of the user runs, also one of another session. Sessions
+# take turns by a lock that each holds until it has ended its Orca and
+# speech-dispatcher, and wait for an Orca that was started without the
+# lock to end.
+take_screen_reader_turn() {
+    exec {ORCA_TURN}>>"$ORCA_TURN_LOCK"
+    if ! flock -w "$ORCA_TURN_SECONDS" "$ORCA_TURN"; then
+        echo "FAIL: waited $ORCA_TURN_SECONDS s in vain for another session's screen reader to end" >&2
+        return 1
+    fi
+    local patience="$PATIENCE"
+    PATIENCE="$ORCA_TURN_SECONDS"
+    local status=0
+    wait_until "another Orca of this user to end" no_other_orca || status=$?
+    PATIENCE="$patience"
+    return "$status"
+}
+
+no_other_orca() {
+    ! pgrep -u "$(id -u)" -x orca >/dev/null
 }
 
 screen_reader_on() {
@@ -91,6 +121,10 @@ stop_screen_reader() {
     dispatcher=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
     if [ -n "$dispatcher" ] && grep -qzx "SUCHEN_E2E_SESSION=$WORK" "/proc/$dispatcher/environ" 2>/dev/null; then
         end_process dispatcher
+    fi
+    if [ -n "$ORCA_TURN" ]; then
+        exec {ORCA_TURN}>&-
+        ORCA_TURN=""
     fi
 }
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,74 @@ TEST_F(StepsWindowFixture, PlayingRunsToTheAnswerAndStopsOnRequest) {
     EXPECT_EQ(window_->Scan().Taken(), 0) << "a step after Anhalten";
 }
 
+// Every command that shows a new state of the scan tells a screen reader
+// the status line's new sentence.
+TEST_F(StepsWindowFixture, EachCommandTellsTheStatusSentence) {
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+    };
+    const auto step = [&] { Button("step")->click(); };
+    const auto key = [&](Qt::Key k) { return [&, k] { QTest::keyClick(window_->Array(), k); }; };
+    const std::vector<Command> commands = {
+        {"a new number", [&] { Search(At(3)); }},
+        {"Schritt", step},
+        {"a refill",
+         [&] { Find<QComboBox>("fill")->setCurrentIndex(static_cast<int>(FillKind::Descending)); }},
+        {"Right", key(Qt::Key_Right)},
+        {"Right again", key(Qt::Key_Right)},
+        {"Left", key(Qt::Key_Left)},
+        {"Zurück", [&] { Button("back")->click(); }},
+        {"the worst case", [&] { Button("notHeld")->click(); }},
+        {"Schritt again", step},
+        {"bis zum Ende", [&] { Button("toEnd")->click(); }},
+        {"Neu", [&] { Button("restart")->click(); }},
+    };
+    window_->Array()->setFocus(Qt::OtherFocusReason);
+    for (const Command& command : commands) {
+        const QString before = window_->Announced();
+        command.run();
+        EXPECT_EQ(window_->Announced(), window_->StatusText()) << command.name;
+        EXPECT_NE(window_->Announced(), before) << command.name << " told nothing new";
+    }
+}
+
+// Played slowly, every step is told as it is shown; played fast, a screen
+// reader is told nothing until the answer.
+TEST_F(StepsWindowFixture, PlayingFastTellsOnlyTheAnswer) {
+    struct Case {
+        int speed;
+        int searchedAt;
+        bool everyStep;
+    };
+    for (const Case& c : {Case{50, 12, false}, Case{kMostToldPerSecond + 1, 2, false},
+                          Case{kMostToldPerSecond, 1, true}}) {
+        Search(At(c.searchedAt));
+        const QString ready = window_->Announced();
+        ASSERT_EQ(ready, window_->StatusText());
+        Find<QSpinBox>("speed")->setValue(c.speed);
+        QStringList told;
+        QStringList shown;
+        const auto connection = QObject::connect(window_.get(), &StepsWindow::stepShown, [&] {
+            told << window_->Announced();
+            shown << window_->StatusText();
+        });
+        Button("play")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window_->Scan().Finished(); }, 10000));
+        QObject::disconnect(connection);
+        ASSERT_EQ(shown.size(), c.searchedAt + 1) << c.speed;
+        QStringList expected(shown);
+        if (!c.everyStep) {
+            expected.fill(ready);
+            expected.back() = shown.back();
+        }
+        EXPECT_EQ(told, expected) << "at " << c.speed << " comparisons a second";
+        EXPECT_EQ(window_->Announced(), Text("Gefunden an Position %1 nach %2 Vergleichen: JA")
+                                            .arg(c.searchedAt)
+                                            .arg(c.searchedAt + 1));
+    }
+}
+
 // Space pressed again and again on a command: when the command greys out at
 // the answer or at the start, the focus lands where Space goes on, never on
 // Zurück or Abspielen.
@@ -335,8 +404,10 @@ TEST_F(StepsWindowFixture, OnA1024By768ScreenEverythingFitsAndTheArrayHasRoom) {
     EXPECT_GE(window_->Array()->Grid().Columns(), 3);
     const QRect inside = window_->rect();
     for (QWidget* control : window_->findChildren<QWidget*>()) {
-        // The array scrolls within its area; the area itself must fit.
-        if (!control->isVisible() || control == window_->Array()) continue;
+        // The array scrolls within its area; the area itself must fit. The
+        // announcer has no size.
+        if (!control->isVisible() || control == window_->Array() || control->size().isEmpty())
+            continue;
         const QRect where(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
         EXPECT_TRUE(inside.contains(where))
             << control->objectName().toStdString() << " " << control->metaObject()->className();
