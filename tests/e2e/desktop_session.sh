@@ -138,7 +138,7 @@ stop_desktop() {
 # sockets of the desktop's services go.
 start_session_bus() {
     XDG_RUNTIME_DIR="$WORK/runtime"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    [ -d "$XDG_RUNTIME_DIR" ] || mkdir -m 700 "$XDG_RUNTIME_DIR"
     export XDG_RUNTIME_DIR
     DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$WORK/dbus.pid") ||
         return 1
