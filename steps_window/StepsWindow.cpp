@@ -281,13 +281,13 @@ void StepsWindow::Follow(bool picking) {
     view_->SetPicking(picking);
 }
 
-// The array's frame shows where the keyboard is: in the cursor's blue while
-// the array has the focus, grey otherwise, at one width, so that the cells
-// keep their places.
 // The view loses the focus while the window's children are destroyed, when
 // the window is a StepsWindow no longer: it is not told of that.
 StepsWindow::~StepsWindow() { disconnect(view_, nullptr, this, nullptr); }
 
+// The array's frame shows where the keyboard is: in the cursor's blue while
+// the array has the focus, grey otherwise, at one width, so that the cells
+// keep their places.
 void StepsWindow::ShowArrayFocus(bool focused) {
     QPalette colours = scroll_->palette();
     colours.setColor(QPalette::WindowText, focused ? CursorColour() : QColor(0xA0, 0xA0, 0xA0));
