@@ -34,24 +34,6 @@ wine64 msitools wixl unzip xvfb xauth openbox xdotool wmctrl x11-utils imagemagi
 fonts-liberation fonts-dejavu-core python3 librsvg2-bin debian-archive-keyring
 "
 
-install_packages() {
-    missing=""
-    for package in $PACKAGES; do
-        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-        case "$status" in
-            *"install ok installed"*) ;;
-            *) missing="$missing $package" ;;
-        esac
-    done
-    [ -z "$missing" ] && return 0
-    as_root=""
-    [ "$(id -u)" -eq 0 ] || as_root="sudo"
-    echo "Installing:$missing"
-    $as_root apt-get update
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y --no-install-recommends $missing
-}
-
 QT_BASE_CONFIGURE="-release -shared -opensource -confirm-license
 -nomake examples -nomake tests -no-opengl -no-feature-tabletevent
 -qt-freetype -no-fontconfig -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre
@@ -163,7 +145,8 @@ build_cache() {
     rm -rf "$work"
 }
 
-install_packages
+# shellcheck disable=SC2086 # one word per package name
+sh scripts/install-packages.sh $PACKAGES
 CACHE=${SUCHEN_WINDOWS_CACHE:-/var/cache}/suchen-windows-qt-$(cache_key)
 [ -f "$CACHE/.complete" ] || build_cache "$CACHE"
 export SUCHEN_WINDOWS_QT="$CACHE"

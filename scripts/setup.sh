@@ -17,23 +17,5 @@ qt6-svg-dev libxlsxwriter-dev
 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng shellcheck
 "
 
-missing=""
-for package in $PACKAGES; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    case "$status" in
-        *"install ok installed"*) ;;
-        *) missing="$missing $package" ;;
-    esac
-done
-
-[ -z "$missing" ] && exit 0
-
-if [ "$(id -u)" -eq 0 ]; then
-    as_root=""
-else
-    as_root="sudo"
-fi
-
-echo "Installing:$missing"
-$as_root apt-get update
-DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y --no-install-recommends $missing
+# shellcheck disable=SC2086 # one word per package name
+sh "$(dirname "$0")/install-packages.sh" $PACKAGES
