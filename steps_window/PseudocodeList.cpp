@@ -45,7 +45,20 @@ void PseudocodeList::Show(PseudocodeLine current) {
         row->setBackground(isCurrent ? QBrush(LookOf(CellState::Compared).fill) : QBrush());
         row->setForeground(QBrush(Qt::black));
     }
-    setCurrentRow(static_cast<int>(current), QItemSelectionModel::NoUpdate);
+    if (hasFocus()) MarkCurrentRow();
+}
+
+// Qt tells a screen reader that a list's new current item has the focus even
+// while the list has it not, and the reader then moves there and speaks the
+// list. So the current item follows the line only while the list has the
+// focus, and catches up with it when the list gets the focus.
+void PseudocodeList::focusInEvent(QFocusEvent* event) {
+    MarkCurrentRow();
+    QListWidget::focusInEvent(event);
+}
+
+void PseudocodeList::MarkCurrentRow() {
+    setCurrentRow(static_cast<int>(current_), QItemSelectionModel::NoUpdate);
 }
 
 QSize PseudocodeList::sizeHint() const {

@@ -19,6 +19,11 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
+    void MarkCurrentRow();
+
     PseudocodeLine current_ = PseudocodeLine::Loop;
 };

@@ -289,6 +289,61 @@ TEST_F(StepsWindowFixture, TheFocusLeavesAGreyedCommandForOneThatGoesOn) {
     }
 }
 
+// A step by Schritt, or by the Right arrow where the focused control leaves
+// it to the window, keeps the keyboard focus on the control that has it. Nor
+// does it move the pseudocode's current item: Qt tells a screen reader that
+// a list's new current item has the focus, even while the list has it not,
+// and the reader would then speak the list at every step.
+TEST_F(StepsWindowFixture, AStepLeavesTheFocusWhereItIs) {
+    QSignalSpy currentItem(window_->Pseudocode(), &QListWidget::currentRowChanged);
+    struct Case {
+        const char* focused;
+        bool usesTheArrows;
+    };
+    for (const Case& c :
+         {Case{"best", false}, Case{"average", false}, Case{"worst", false}, Case{"notHeld", false},
+          Case{"pick", false}, Case{"refill", false}, Case{"seeded", false}, Case{"seed", true},
+          Case{"dimension", true}, Case{"searched", true}, Case{"speed", true}}) {
+        for (const bool byRight : {false, true}) {
+            if (byRight && c.usesTheArrows) continue;
+            const char* how = byRight ? "Right" : "Schritt";
+            Search(At(19) + 1);
+            Button("restart")->click();
+            currentItem.clear();
+            auto* control = Find<QWidget>(c.focused);
+            control->setFocus(Qt::OtherFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), control) << c.focused;
+            for (int taken = 1; taken <= 3; ++taken) {
+                if (byRight) {
+                    QTest::keyClick(control, Qt::Key_Right);
+                } else {
+                    Button("step")->click();
+                }
+                ASSERT_EQ(window_->Scan().Taken(), taken) << c.focused << " " << how;
+                EXPECT_EQ(QApplication::focusWidget(), control)
+                    << c.focused << " lost the focus at " << how << " " << taken;
+            }
+            EXPECT_EQ(currentItem.count(), 0) << "with the focus on " << c.focused << ", " << how;
+        }
+    }
+}
+
+// Once the pseudocode has the focus, its current item is the scan's line,
+// and it follows the scan from there.
+TEST_F(StepsWindowFixture, TheFocusedPseudocodesCurrentItemIsTheScansLine) {
+    PseudocodeList* code = window_->Pseudocode();
+    Search(At(19) + 1);
+    Button("step")->click();
+    code->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), code);
+    EXPECT_EQ(code->currentRow(), static_cast<int>(code->Current()));
+    EXPECT_EQ(code->Current(), PseudocodeLine::Compare);
+    Button("toEnd")->click();
+    EXPECT_EQ(code->Current(), PseudocodeLine::AnswerNo);
+    EXPECT_EQ(code->currentRow(), static_cast<int>(PseudocodeLine::AnswerNo));
+    EXPECT_EQ(QApplication::focusWidget(), code);
+}
+
 // Played to its answer, the scan greys Abspielen as it greys Schritt.
 TEST_F(StepsWindowFixture, PlayingToTheAnswerGreysAbspielenAndHandsOnTheFocus) {
     Search(At(2));
