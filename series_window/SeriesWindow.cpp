@@ -40,6 +40,10 @@ namespace {
 
 constexpr int kProgressSteps = 1000;
 constexpr int kCommandWidth = 300;
+// How long after the focus returns to "Messen" the end of a run is told, in
+// milliseconds: long enough for a screen reader to have taken the focus
+// change first, short enough to follow it at once to the ear.
+constexpr int kEndToldAfterFocus = 300;
 // The steps of "Schriftgröße", which Ctrl++ and Ctrl+- go through.
 constexpr std::array<double, 5> kFontScales = {1.0, 1.25, 1.5, 1.75, 2.0};
 // How often the window shows what the series reported meanwhile: each showing
@@ -277,7 +281,11 @@ void SeriesWindow::ShowEnd(const SeriesTable& table) {
     SetRunning(false);
     save_->setEnabled(!table.rows.empty());
     measure_->setFocus(Qt::OtherFocusReason);
-    announcer_->announce(status_->text());
+    // A screen reader speaks the new focus at once and cuts short what it
+    // was saying: the end is told once the focus has been spoken of.
+    QTimer::singleShot(
+        kEndToldAfterFocus, announcer_,
+        [announcer = announcer_, text = status_->text()] { announcer->announce(text); });
     emit seriesEnded();
 }
 

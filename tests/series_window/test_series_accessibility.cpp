@@ -23,6 +23,10 @@ protected:
     void SetUp() override { Open(ShortSeries()); }
 
     QString Announced() const { return window_->findChild<Announcer*>()->message(); }
+    // The end of a run is told a moment after it is shown.
+    bool ToldAsShown() const {
+        return QTest::qWaitFor([this] { return Announced() == Status(); }, kPatienceMilliseconds);
+    }
 };
 
 QAccessibleInterface* Accessible(QObject* object) {
@@ -109,7 +113,7 @@ TEST_F(SeriesAccessibilityTest, TheCaseCheckBoxesAreAGroupLabelledFaelle) {
 TEST_F(SeriesAccessibilityTest, TheEndOfARunIsToldAsTheStatusShowsIt) {
     MeasureToTheEnd();
     EXPECT_TRUE(Status().startsWith("Fertig: ")) << Status().toStdString();
-    EXPECT_EQ(Announced(), Status());
+    EXPECT_TRUE(ToldAsShown()) << Announced().toStdString();
 }
 
 TEST_F(SeriesAccessibilityTest, ACancelledRunIsToldAsTheStatusShowsIt) {
@@ -117,7 +121,7 @@ TEST_F(SeriesAccessibilityTest, ACancelledRunIsToldAsTheStatusShowsIt) {
     Open(LongSeries());
     MeasureAndCancel();
     EXPECT_TRUE(Status().startsWith("Abgebrochen: ")) << Status().toStdString();
-    EXPECT_EQ(Announced(), Status());
+    EXPECT_TRUE(ToldAsShown()) << Announced().toStdString();
 }
 
 TEST_F(SeriesAccessibilityTest, AFinishedSaveIsToldAsTheStatusShowsIt) {
