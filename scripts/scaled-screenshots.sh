@@ -15,14 +15,8 @@
 # default preset and shoots its program.
 set -eu
 cd "$(dirname "$0")/.."
-if [ $# -ge 1 ]; then
-    PROGRAM=$(realpath "$1")
-else
-    sh scripts/setup.sh
-    cmake --preset default
-    cmake --build --preset default --target Suchen
-    PROGRAM=$PWD/build/default/app/Suchen
-fi
+. scripts/program_to_shoot.sh
+program_to_shoot Suchen "$@"
 SCREEN_WIDTH=3840
 SCREEN_HEIGHT=2160
 . tests/e2e/desktop_session.sh

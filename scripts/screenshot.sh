@@ -3,10 +3,8 @@
 # virtual display with a window manager.
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/setup.sh
-cmake --preset default
-cmake --build --preset default --target Suchen
-PROGRAM=$PWD/build/default/app/Suchen
+. scripts/program_to_shoot.sh
+program_to_shoot Suchen
 . tests/e2e/desktop_session.sh
 export QT_QPA_PLATFORM=xcb
 start_desktop

@@ -10,14 +10,8 @@
 # preset and shoots its program.
 set -eu
 cd "$(dirname "$0")/.."
-if [ $# -ge 1 ]; then
-    PROGRAM=$(realpath "$1")
-else
-    sh scripts/setup.sh
-    cmake --preset default
-    cmake --build --preset default --target Messreihe
-    PROGRAM=$PWD/build/default/app/Messreihe
-fi
+. scripts/program_to_shoot.sh
+program_to_shoot Messreihe "$@"
 OUTPUT=docs/messreihe.png
 if [ -n "${SCALE:-}" ]; then
     export QT_SCALE_FACTOR="$SCALE"

@@ -9,14 +9,8 @@
 # preset and shoots its program.
 set -eu
 cd "$(dirname "$0")/.."
-if [ $# -ge 1 ]; then
-    PROGRAM=$(realpath "$1")
-else
-    sh scripts/setup.sh
-    cmake --preset default
-    cmake --build --preset default --target Schrittweise
-    PROGRAM=$PWD/build/default/app/Schrittweise
-fi
+. scripts/program_to_shoot.sh
+program_to_shoot Schrittweise "$@"
 OUTPUT=docs/schrittweise.png
 if [ -n "${SCALE:-}" ]; then
     export QT_SCALE_FACTOR="$SCALE"
