@@ -10,20 +10,27 @@ set(SUCHEN_SITE_ZIP ${PROJECT_BINARY_DIR}/suchen-auf-vorhandensein-${PROJECT_VER
 find_program(SUCHEN_PYTHON python3 REQUIRED)
 
 # The smallest page, in CSS pixels, that shows a program's whole window at
-# its own size; on a smaller one the page scales the window down to fit.
+# its own size; a tablet shows a smaller page zoomed out to that size.
 set(SUCHEN_WEB_WINDOW_Suchen 925x606)
 set(SUCHEN_WEB_WINDOW_Messreihe 1000x700)
 set(SUCHEN_WEB_WINDOW_Schrittweise 1000x700)
 
 get_property(app_targets DIRECTORY ${PROJECT_SOURCE_DIR}/app PROPERTY BUILDSYSTEM_TARGETS)
-set(programs "")
-set(program_files "")
+set(SUCHEN_WEB_PROGRAMS "")
 foreach(target IN LISTS app_targets)
   get_target_property(type ${target} TYPE)
-  if(NOT type STREQUAL "EXECUTABLE")
-    continue()
+  if(type STREQUAL "EXECUTABLE")
+    list(APPEND SUCHEN_WEB_PROGRAMS ${target})
   endif()
+endforeach()
+
+set(programs "")
+set(program_files "")
+foreach(target IN LISTS SUCHEN_WEB_PROGRAMS)
   target_link_libraries(${target} PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0 -sASYNCIFY)
+  # What qt_add_executable would add: the memory and the runtime functions
+  # that Qt's platform calls.
+  qt_finalize_target(${target})
   if(target STREQUAL "Suchen")
     set(id ${SUCHEN_APP_ID})
   else()
@@ -55,9 +62,4 @@ add_custom_target(web_site ALL
   DEPENDS ${SUCHEN_WEB_DIR}/assemble_site.py
   COMMENT "Assembling the site and its zip"
   VERBATIM)
-foreach(target IN LISTS app_targets)
-  get_target_property(type ${target} TYPE)
-  if(type STREQUAL "EXECUTABLE")
-    add_dependencies(web_site ${target})
-  endif()
-endforeach()
+add_dependencies(web_site ${SUCHEN_WEB_PROGRAMS})

@@ -27,6 +27,8 @@ TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 HOST_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 # Linking runs emscripten's JavaScript tools, which need Debian's node-acorn.
 export NODE_PATH=/usr/share/nodejs
+# Where emscripten's CMake files find the compiler.
+export EMSCRIPTEN=/usr/share/emscripten
 
 cores=$(nproc)
 JOBS=${SUCHEN_WEB_JOBS:-$((cores < 4 ? cores : 4))}
@@ -35,6 +37,7 @@ PACKAGES="
 build-essential cmake ninja-build perl python3 xz-utils dpkg-dev zip gzip
 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n debian-archive-keyring
 emscripten node-acorn binaryen fonts-liberation fonts-dejavu-core
+chromium webkit2gtk-driver tesseract-ocr-deu python3-websocket python3-pil xvfb xauth xdotool imagemagick
 "
 
 # Lean: only what the three windows use. Debian's repacked qtbase has no
@@ -55,12 +58,14 @@ cache_key() {
 }
 
 # Qt looks for an emscripten SDK: a folder of its own naming Debian's
-# emscripten, with the compiler drivers through which it reads the version.
+# emscripten, with the compiler drivers through which it reads the version
+# and the CMake files in which it finds the toolchain.
 write_emsdk() {
     mkdir -p "$1/upstream/emscripten"
     echo "EMSCRIPTEN_ROOT = '/upstream/emscripten'" >"$1/.emscripten"
     ln -sf /usr/bin/emcc "$1/upstream/emscripten/emcc"
     ln -sf /usr/bin/em++ "$1/upstream/emscripten/em++"
+    ln -sf /usr/share/emscripten/cmake "$1/upstream/emscripten/cmake"
 }
 
 build_qt_base() {
@@ -88,17 +93,19 @@ build_and_install() {
     cmake --install "$1-build" >/dev/null
 }
 
-# zlib from Qt's own sources (emscripten's zlib is a port it downloads, and
-# the page has no network at build time), then libxlsxwriter over it.
+# libxlsxwriter over the zlib inside Qt (Qt's bundled copy, whose symbols
+# carry Qt's prefix, as its zconf.h says): the page links one zlib, Qt's.
+# Its zlib.h, without the lines that make Qt Core export it, serves C.
 build_xlsxwriter() {
-    prefix=$1
-    emcc -O2 -c qt6-base-src/src/3rdparty/zlib/src/*.c -I qt6-base-src/src/3rdparty/zlib/src 2>zlib.log
-    emar rcs "$prefix/lib/libz.a" ./*.o
-    rm -f ./*.o
-    cp qt6-base-src/src/3rdparty/zlib/src/zlib.h qt6-base-src/src/3rdparty/zlib/src/zconf.h "$prefix/include/"
+    prefix=$1 zlib=qt6-base-src/src/3rdparty/zlib/src
+    mkdir -p "$prefix/include/qtzlib"
+    cp "$zlib/zconf.h" "$prefix/include/qtzlib/"
+    sed -e '/#include <qglobal.h>/d' -e '/#undef ZEXTERN/d' -e '/#define ZEXTERN Q_CORE_EXPORT/d' \
+        "$zlib/zlib.h" >"$prefix/include/qtzlib/zlib.h"
     cmake -S libxlsxwriter-src -B libxlsxwriter-build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
-        -DUSE_SYSTEM_MINIZIP=OFF -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" \
+        -DUSE_SYSTEM_MINIZIP=OFF -DZLIB_LIBRARY="$prefix/lib/libQt6BundledZLIB.a" \
+        -DZLIB_INCLUDE_DIR="$prefix/include/qtzlib" \
         >libxlsxwriter-configure.log 2>&1 || { tail -n 40 libxlsxwriter-configure.log; exit 1; }
     build_and_install libxlsxwriter
 }
@@ -144,3 +151,9 @@ CACHE=${SUCHEN_WEB_CACHE:-/var/cache}/suchen-web-qt-$(cache_key)
 export SUCHEN_WEB_QT="$CACHE" EMSDK="$CACHE/emsdk"
 echo "WebAssembly Qt: $SUCHEN_WEB_QT"
 [ "${SUCHEN_WEB_QT_ONLY:-}" = 1 ] && exit 0
+
+# The programs and the site (the target web_site is part of the build).
+cmake --preset web
+cmake --build --preset web --parallel "$JOBS"
+echo "Site: $SOURCE_DIR/build/web/site"
+ls "$SOURCE_DIR"/build/web/suchen-auf-vorhandensein-*-web.zip

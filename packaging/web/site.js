@@ -1,6 +1,8 @@
-// Starts a program of the site in its page's canvas, scaled down where the
-// page is smaller than the program's window, and tells in German how far
-// loading has come or why the program cannot run here.
+// Starts a program of the site in its page's canvas and tells in German how
+// far loading has come or why the program cannot run here. Where the page is
+// smaller than the program's window, as on a tablet held upright, the page
+// asks for a layout as large as the window, which the tablet shows zoomed
+// out; Qt then draws at the zoomed-out resolution.
 "use strict";
 
 const kLoadingTexts = {
@@ -29,10 +31,14 @@ function canDrawWebGL() {
   }
 }
 
-// The factor that fits a window of width x height CSS pixels into the page:
-// 1 where it fits as it is.
-function windowScale(width, height) {
-  return Math.min(1, window.innerWidth / width, window.innerHeight / height);
+// Where the page is smaller than width x height CSS pixels: a layout at
+// least that wide, and tall enough for height at the page's proportions.
+function fitLayout(width, height) {
+  const pageWidth = window.innerWidth;
+  const pageHeight = window.innerHeight;
+  if (pageWidth >= width && pageHeight >= height) return;
+  const layoutWidth = Math.ceil(Math.max(width, height * pageWidth / pageHeight));
+  document.querySelector("meta[name=viewport]").content = "width=" + layoutWidth;
 }
 
 function startProgram(name, width, height) {
@@ -49,12 +55,11 @@ function startProgram(name, width, height) {
   if (!canRunWebAssembly()) return fail(kNoWebAssembly);
   if (!canDrawWebGL()) return fail(kNoWebGL);
 
-  const scale = windowScale(width, height);
+  fitLayout(width, height);
   screen.hidden = false;
   say(kLoadingTexts.Downloading);
   window.qtLoader = QtLoader({
     canvasElements: [screen],
-    environment: scale < 1 ? { QT_SCALE_FACTOR: scale.toFixed(4) } : {},
     showLoader: (state) => say(kLoadingTexts[state] || kLoadingTexts.Downloading),
     showCanvas: () => {
       loading.hidden = true;
@@ -66,6 +71,12 @@ function startProgram(name, width, height) {
     showExit: (crashed) => fail(crashed
       ? "Das Programm ist unerwartet beendet worden. Laden Sie die Seite neu, um es wieder zu starten."
       : "Das Programm ist beendet. Laden Sie die Seite neu, um es wieder zu starten."),
+  });
+  // A failure while starting that the loader does not report itself.
+  window.addEventListener("unhandledrejection", (event) => {
+    if (window.qtLoader.status !== "Running") {
+      fail("Das Programm ließ sich nicht starten (" + event.reason + "). Bitte laden Sie die Seite neu.");
+    }
   });
   window.qtLoader.loadEmscriptenModule(name);
 }
