@@ -6,7 +6,7 @@
 #include <array>
 #include <limits>
 
-#include "Controls.h"
+#include "NamedControls.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ constexpr std::array<CaseButton, 3> kCaseButtons = {{
 
 SearchPanel::SearchPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Suche"), parent),
-      number_(NamedNumber("searched", std::numeric_limits<std::int32_t>::min(),
-                          std::numeric_limits<std::int32_t>::max())),
+      number_(ConfirmedNumber("searched", std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max())),
       pick_(NamedButton(QStringLiteral("a&us dem Feld wählen"), "pick")) {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
