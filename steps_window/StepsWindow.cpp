@@ -73,7 +73,7 @@ StepsWindow::StepsWindow(QWidget* parent)
       back_(NamedButton(QStringLiteral("&Zurück"), "back")),
       restart_(NamedButton(QStringLiteral("&Neu"), "restart")),
       toEnd_(NamedButton(QStringLiteral("bis zum &Ende"), "toEnd")),
-      speed_(ConfirmedNumber("speed", 1, kHighestSpeed)),
+      speed_(NamedNumber("speed", 1, kHighestSpeed)),
       view_(new ArrayView),
       scroll_(new QScrollArea),
       code_(new PseudocodeList),
@@ -226,7 +226,7 @@ void StepsWindow::StepForward() {
 
 void StepsWindow::StepBack() {
     StopPlaying();
-    if (stepper_->Back()) ShowStep();
+    if (stepper_->Back()) ShowStep(StepPace::Back);
 }
 
 void StepsWindow::Restart() {
@@ -304,14 +304,15 @@ QString StepsWindow::Announced() const { return announcer_->message(); }
 
 // Everything that shows where the scan stands follows the stepper here. A
 // screen reader does not speak the status line's change, so it is told the
-// sentence too, unless the scan is played faster than speech can follow.
+// step in words for the ear, as much of it as speech can follow at the pace.
 void StepsWindow::ShowStep(StepPace pace) {
     view_->Show(*stepper_);
     code_->Show(stepper_->Line());
     ShowVariables();
     status_->setText(Utf8Text(StatusSentence(*stepper_)));
-    if (StepIsTold(pace, speed_->value(), stepper_->Finished()))
-        announcer_->announce(status_->text());
+    const std::string told =
+        ToldSentence(*stepper_, pace, TellingFor(pace, speed_->value(), stepper_->Finished()));
+    if (!told.empty()) announcer_->announce(Utf8Text(told));
     Reveal(std::max(0, view_->Current()));
     ShowCommands();
     emit stepShown();

@@ -86,8 +86,8 @@ void TForm1::Button5Click(QObject*) {
     Edit3->setText(Text(DecimalText(result.ComparisonCount)));
     Panel3->setCaption(Text(ClockText(result.end)));
     Panel4->setCaption(Text(ElapsedText(result.start, result.end)));
-    announcer_->announce(TestSpoken({Label2->caption(), Edit3->text(), Panel2->caption(),
-                                     Panel3->caption(), Panel4->caption()}));
+    announcer_->announce(TestSpoken(
+        {Label2->caption(), Edit3->text(), ElapsedMilliseconds(result.start, result.end)}));
 }
 
 void TForm1::BitBtn2Click(QObject*) {
