@@ -1,4 +1,6 @@
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -274,6 +276,32 @@ TEST_F(StepsWindowFixture, TheSpeedIsTakenAsTyped) {
     speed->selectAll();
     QTest::keyClicks(speed, "50");
     EXPECT_EQ(speed->value(), 50);
+}
+
+// A screen reader reads a label by its accessible name alone: each variable
+// is named with its caption and its value, the window is a frame, and the
+// fill's choice box is named by the fill chosen.
+TEST_F(StepsWindowFixture, TheVariablesTheWindowAndTheFillAreHeardWithTheirValues) {
+    Search(At(3));
+    const auto name = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(Find<QLabel>("position")), "Position leer");
+    EXPECT_EQ(name(Find<QLabel>("value")), "Wert dort leer");
+    EXPECT_EQ(name(Find<QLabel>("count")), "Vergleiche bisher 0");
+    Button("step")->click();
+    EXPECT_EQ(name(Find<QLabel>("position")), "Position 0");
+    EXPECT_EQ(name(Find<QLabel>("value")),
+              "Wert dort " + Utf8Text(GermanInteger(window_->Scan().Current()->value)));
+    EXPECT_EQ(name(Find<QLabel>("searchedShown")),
+              "Gesucht " + Utf8Text(GermanInteger(window_->Scan().Searched())));
+    EXPECT_EQ(name(Find<QLabel>("count")), "Vergleiche bisher 1");
+    EXPECT_EQ(Find<QLabel>("position")->text(), "0");
+
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window_.get())->role(), QAccessible::Window);
+    auto* fill = Find<QComboBox>("fill");
+    fill->setCurrentIndex(static_cast<int>(FillKind::Ascending));
+    EXPECT_EQ(name(fill), fill->currentText());
 }
 
 // Space pressed again and again on a command: when the command greys out at
