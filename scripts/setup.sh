@@ -14,7 +14,7 @@ fonts-liberation fonts-dejavu-core qt6-translations-l10n
 python3 python3-pyatspi at-spi2-core dbus dbus-x11 x11-xserver-utils
 desktop-file-utils appstream dpkg-dev file librsvg2-bin debootstrap
 qt6-svg-dev libxlsxwriter-dev
-orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng shellcheck
+orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales shellcheck
 "
 
 # shellcheck disable=SC2086 # one word per package name

@@ -48,6 +48,10 @@ QString FillSpoken(int lines, const QString& kind) {
     return QString::number(lines) + QLatin1Char(' ') + kind + QLatin1Char('.');
 }
 
+QString ResetSpoken(int lines) {
+    return QStringLiteral("Zurückgesetzt auf ") + FillSpoken(lines, QStringLiteral("Nullen"));
+}
+
 QString SameValueKind(int value) {
     return QStringLiteral("gleiche Elemente mit dem Wert ") + QString::number(value);
 }

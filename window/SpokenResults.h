@@ -26,6 +26,9 @@ QString DurationSpoken(std::int32_t milliseconds);
 // "1000 Zufallszahlen." for lines lines of the kind named.
 QString FillSpoken(int lines, const QString& kind);
 
+// "Zurückgesetzt auf 1000 Nullen." after the reset to lines zeros.
+QString ResetSpoken(int lines);
+
 // The kind of a fill with one value, for FillSpoken.
 QString SameValueKind(int value);
 

@@ -98,8 +98,7 @@ void TForm1::BitBtn2Click(QObject*) {
     Button5->setVisible(false);
     ListBox1->Clear();
     ZeroFill(*ListBox1);
-    QString spoken =
-        QStringLiteral("Zurückgesetzt: ") + FillSpoken(ListBox1->count(), QStringLiteral("Nullen"));
+    QString spoken = ResetSpoken(ListBox1->count());
     if (testDisappears) {
         spoken += QLatin1Char(' ') + TestDisappearsSpoken();
     }

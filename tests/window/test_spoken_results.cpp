@@ -125,9 +125,9 @@ TEST_F(SpokenResultsTest, TheResetTellsTheZerosAndThatTestenWentOnlyWhenItWasSho
     TForm1& f = form();
     Click(f.Button1);
     Click(f.BitBtn2);
-    EXPECT_EQ(f.lastAnnouncement(), "Zurückgesetzt: 1000 Nullen. Testen ist ausgeblendet.");
+    EXPECT_EQ(f.lastAnnouncement(), "Zurückgesetzt auf 1000 Nullen. Testen ist ausgeblendet.");
     Click(f.BitBtn2);
-    EXPECT_EQ(f.lastAnnouncement(), "Zurückgesetzt: 1000 Nullen.");
+    EXPECT_EQ(f.lastAnnouncement(), "Zurückgesetzt auf 1000 Nullen.");
 }
 
 // The announcement is a notification a screen reader is told of by its
