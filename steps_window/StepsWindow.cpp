@@ -26,6 +26,7 @@
 #include "StepsIcon.h"
 #include "Utf8Text.h"
 #include "ZoomShortcuts.h"
+#include "search.h"
 #include "steps.h"
 #include "workbench.h"
 
@@ -46,6 +47,12 @@ QLabel* Variable(QFormLayout* form, const QString& caption, const char* name) {
 }
 
 QString Number(std::int32_t value) { return Utf8Text(GermanInteger(value)); }
+
+// The number a case searches, the average case's position drawn from the
+// workbench's generator.
+std::int32_t NumberFor(SearchCase c) {
+    return CaseNumber(SearchAlgorithm::Linear, c, ValuesInUse(), RandomSeed);
+}
 
 // A column as wide as it needs that scrolls on a screen too low for it, such
 // as 1920 x 1080 at scale 2; Tab brings each of its controls into sight.
@@ -137,7 +144,7 @@ StepsWindow::StepsWindow(QWidget* parent)
     player_->setInterval(1000 / kDefaultSpeed);
 
     FillForSteps(setup_->Setup());
-    stepper_.emplace(NumberForCase(StepCase::Average));
+    stepper_.emplace(NumberFor(SearchCase::Average));
     view_->ArrayChanged(*stepper_);
     search_->SetNumber(stepper_->Searched());
     step_->setFocus(Qt::OtherFocusReason);
@@ -272,7 +279,7 @@ void StepsWindow::Pick(int position) {
     search_->SetNumber(view_->ValueAt(position));
 }
 
-void StepsWindow::ChooseCase(StepCase c) { search_->SetNumber(NumberForCase(c)); }
+void StepsWindow::ChooseCase(SearchCase c) { search_->SetNumber(NumberFor(c)); }
 
 void StepsWindow::Follow(bool picking) {
     view_->setCursor(picking ? Qt::PointingHandCursor : Qt::ArrowCursor);
