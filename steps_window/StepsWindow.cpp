@@ -314,7 +314,7 @@ QString StepsWindow::Announced() const { return announcer_->message(); }
 // sentence too, unless the scan is played faster than speech can follow.
 void StepsWindow::ShowStep(StepPace pace) {
     view_->Show(*stepper_);
-    code_->Show(stepper_->Line());
+    code_->Show(stepper_->Algorithm(), stepper_->Line(), stepper_->Next());
     ShowVariables();
     status_->setText(Utf8Text(StatusSentence(*stepper_)));
     if (StepIsTold(pace, speed_->value(), stepper_->Finished()))
