@@ -36,8 +36,10 @@ std::uint8_t Marker(SearchCase c) {
 
 class Workbook {
 public:
-    Workbook(const std::string& path, const SeriesTable& table, bool logarithmic)
-        : book_(workbook_new(path.c_str())),
+    Workbook(const std::string& path, const SeriesTable& table, bool logarithmic,
+             std::string temporaryFolder)
+        : temporaryFolder_(std::move(temporaryFolder)),
+          book_(New(path, temporaryFolder_)),
           table_(table),
           logarithmic_(logarithmic),
           columns_(SeriesColumns(table.cases)) {}
@@ -55,6 +57,12 @@ public:
     }
 
 private:
+    static lxw_workbook* New(const std::string& path, std::string& temporaryFolder) {
+        lxw_workbook_options options = {};
+        if (!temporaryFolder.empty()) options.tmpdir = temporaryFolder.data();
+        return workbook_new_opt(path.c_str(), &options);
+    }
+
     lxw_row_t LastRow() const { return static_cast<lxw_row_t>(table_.rows.size()); }
 
     void WriteTable() {
@@ -123,6 +131,7 @@ private:
         chart_series_set_marker_line(series, &border);
     }
 
+    std::string temporaryFolder_;
     lxw_workbook* book_;
     lxw_worksheet* sheet_ = nullptr;
     const SeriesTable& table_;
@@ -132,6 +141,7 @@ private:
 
 }  // namespace
 
-bool WriteSeriesWorkbook(const std::string& path, const SeriesTable& table, bool logarithmic) {
-    return Workbook(path, table, logarithmic).Write();
+bool WriteSeriesWorkbook(const std::string& path, const SeriesTable& table, bool logarithmic,
+                         const std::string& temporaryFolder) {
+    return Workbook(path, table, logarithmic, temporaryFolder).Write();
 }

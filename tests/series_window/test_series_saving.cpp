@@ -228,9 +228,24 @@ TEST_F(SeriesSaving, AsksBeforeReplacingThePicturesBesideTheCsvFile) {
     EXPECT_FALSE(window_->SaveChosen(Path(QStringLiteral("reihe.csv"))));
     ASSERT_EQ(boxes_.boxes().size(), 1u);
     EXPECT_EQ(boxes_.boxes()[0].icon, QMessageBox::Question);
-    EXPECT_EQ(boxes_.boxes()[0].text, "Diese Dateien gibt es schon: reihe-laufzeit.svg. Ersetzen?");
+    EXPECT_EQ(boxes_.boxes()[0].text, "Diese Datei gibt es schon: reihe-laufzeit.svg. Ersetzen?");
     EXPECT_EQ(Contents(old), "alt");
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("reihe.csv"))));
+}
+
+// Two files or more are named in the plural, a folder of one of the names
+// not at all: it is no file to replace.
+TEST_F(SeriesSaving, NamesSeveralFilesThatExistInThePlural) {
+    for (const char* name : {"reihe.xlsx", "reihe-vergleiche.svg"}) {
+        QFile file(Path(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QDir(folder_.path()).mkdir(QStringLiteral("reihe-laufzeit.png"));
+    boxes_.ExpectBoxes();
+    EXPECT_FALSE(window_->SaveChosen(Path(QStringLiteral("reihe.csv"))));
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    EXPECT_EQ(boxes_.boxes()[0].text,
+              "Diese Dateien gibt es schon: reihe.xlsx, reihe-vergleiche.svg. Ersetzen?");
 }
 
 struct RefusalCase {
@@ -239,8 +254,8 @@ struct RefusalCase {
     QString (*prepare)(const QString& folder);
     const char* refusedFile;
     const char* reason;
-    // What the message says was written before, or "" for nothing.
-    const char* written;
+    // What the message says of the files there before.
+    const char* outcome;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
@@ -265,10 +280,11 @@ TEST_P(SeriesSavingRefused, ShowsWhyAndLosesNothing) {
                                     QStringLiteral("“ konnte nicht geschrieben werden. ")))
         << box.text.toStdString();
     EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
-    EXPECT_EQ(box.text.contains(QStringLiteral("Geschrieben wurde schon: ") +
-                                QString::fromUtf8(c.written) + QLatin1Char('.')),
-              *c.written != '\0')
-        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.outcome))) << box.text.toStdString();
+    // Nothing was written, not even a temporary file.
+    EXPECT_EQ(
+        QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QDir(folder_.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot));
     EXPECT_TRUE(box.text.endsWith(
         QStringLiteral("Die Messwerte bleiben erhalten; wählen Sie bitte einen anderen Ort.")));
     EXPECT_EQ(window_->Results().rows.size(), 5u);
@@ -282,8 +298,8 @@ TEST_P(SeriesSavingRefused, ShowsWhyAndLosesNothing) {
 
 QString MissingFolder(const QString& folder) { return folder + QStringLiteral("/fehlt/reihe.csv"); }
 
-// The first picture's name is taken by a folder; the CSV file written before
-// stays whole.
+// The first picture's name is taken by a folder: not even the CSV file is
+// written.
 QString PictureNameTaken(const QString& folder) {
     QDir(folder).mkdir(QStringLiteral("reihe-vergleiche.png"));
     return folder + QStringLiteral("/reihe.csv");
@@ -297,12 +313,14 @@ QString CsvNameTaken(const QString& folder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, SeriesSavingRefused,
-    testing::Values(
-        RefusalCase{"missing_folder", MissingFolder, "fehlt/reihe.csv", "gibt es nicht", ""},
-        RefusalCase{"picture_name_taken", PictureNameTaken, "reihe-vergleiche.png",
-                    "Unter diesem Namen steht schon ein Ordner.", "reihe.csv, reihe.xlsx"},
-        RefusalCase{"csv_name_taken", CsvNameTaken, "reihe.csv",
-                    "Unter diesem Namen steht schon ein Ordner.", ""}),
+    testing::Values(RefusalCase{"missing_folder", MissingFolder, "fehlt/reihe.csv", "gibt es nicht",
+                                "Es wurde keine Datei geschrieben."},
+                    RefusalCase{"picture_name_taken", PictureNameTaken, "reihe-vergleiche.png",
+                                "Unter diesem Namen steht schon ein Ordner.",
+                                "Es wurde keine Datei geschrieben."},
+                    RefusalCase{"csv_name_taken", CsvNameTaken, "reihe.csv",
+                                "Unter diesem Namen steht schon ein Ordner.",
+                                "Es wurde keine Datei geschrieben."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
