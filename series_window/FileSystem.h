@@ -16,3 +16,7 @@ bool ReplaceFile(const QString& from, const QString& to);
 // Whether a file of this name (without folder) can be made in the folder:
 // each file system allows names of a length of its own.
 bool NameFitsFolder(const QString& folder, const QString& name);
+
+// The folder for temporary files as the environment names it, whether it
+// exists or not (QDir::tempPath() is empty for a missing one).
+QString TemporaryFolder();

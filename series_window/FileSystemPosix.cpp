@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <cstdio>
 
@@ -21,4 +22,9 @@ bool ReplaceFile(const QString& from, const QString& to) {
 bool NameFitsFolder(const QString& folder, const QString& name) {
     const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
     return QFile::encodeName(name).size() <= (limit > 0 ? limit : kLeastNameLimit);
+}
+
+QString TemporaryFolder() {
+    const QString named = qEnvironmentVariable("TMPDIR");
+    return QDir::cleanPath(named.isEmpty() ? QStringLiteral("/tmp") : named);
 }

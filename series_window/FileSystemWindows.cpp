@@ -23,3 +23,5 @@ bool ReplaceFile(const QString& from, const QString& to) {
 }
 
 bool NameFitsFolder(const QString&, const QString& name) { return name.size() <= kNameLimit; }
+
+QString TemporaryFolder() { return QDir::tempPath(); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ChartPicture.h"
+#include "FileSystem.h"
 #include "PendingFile.h"
 #include "QuietStandardError.h"
 #include "SaveRefusals.h"
@@ -49,7 +50,8 @@ QByteArray Csv(const SeriesTable& table) {
 // name. What it reports of a failure, in English, stays off the terminal:
 // the refusal says it.
 Contents Workbook(const SeriesTable& table, bool logarithmic, const QStringList& existing) {
-    const QTemporaryDir folder;
+    const QString temporary = TemporaryFolder();
+    const QTemporaryDir folder(temporary + QStringLiteral("/messreihe-XXXXXX"));
     const QString path = folder.filePath(QStringLiteral("messreihe.xlsx"));
     const auto written = [&] {
         const QuietStandardError quiet;
@@ -58,7 +60,7 @@ Contents Workbook(const SeriesTable& table, bool logarithmic, const QStringList&
     };
     QFile file(path);
     if (!folder.isValid() || !written() || !file.open(QIODevice::ReadOnly))
-        return {{}, WorkbookRefusal(QDir::tempPath(), existing)};
+        return {{}, WorkbookRefusal(temporary, existing)};
     return {file.readAll(), std::nullopt};
 }
 

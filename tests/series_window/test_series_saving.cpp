@@ -324,3 +324,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A name of 245 characters fits the CSV file but makes the pictures' names
+// longer than a file system allows: nothing is written, the box says so in a
+// box of reasonable width, the long name wrapped in it.
+TEST_F(SeriesSaving, RefusesANameTooLongForThePicturesInAWrappedBox) {
+    const QString stem(245, u'x');
+    const QString csv = Path(stem + QStringLiteral(".csv"));
+    boxes_.ExpectBoxes();
+    EXPECT_FALSE(window_->SaveTo(csv));
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    const auto& box = boxes_.boxes()[0];
+    const QString text = QString(box.text).remove(QChar(0x200B));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei „") +
+                                QDir::toNativeSeparators(Path(stem + "-vergleiche.png")) +
+                                QStringLiteral("“ konnte nicht geschrieben werden. Der Name ist "
+                                               "länger, als das Dateisystem des Ordners erlaubt. "
+                                               "Es wurde keine Datei geschrieben.")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("wählen Sie bitte einen kürzeren Namen.")));
+    EXPECT_TRUE(QDir(folder_.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    EXPECT_LE(box.frame.width(), 700) << "the box is as wide as the unbroken name";
+    EXPECT_TRUE(box.available.contains(box.frame));
+}
+
+// A temporary folder that does not exist is named as the cause, the folder
+// chosen stays empty.
+TEST_F(SeriesSaving, BlamesAMissingTemporaryFolder) {
+    const QString missing = Path(QStringLiteral("kein-ordner"));
+    const QByteArray earlier = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(missing));
+    boxes_.ExpectBoxes();
+    const QTemporaryDir chosen(Path(QStringLiteral("gewählt-XXXXXX")));
+    const bool saved = window_->SaveTo(chosen.filePath(QStringLiteral("reihe.csv")));
+    qputenv("TMPDIR", earlier);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    EXPECT_TRUE(boxes_.boxes()[0].text.startsWith(
+        QStringLiteral("Die Arbeitsmappe konnte im Ordner für temporäre Dateien „") +
+        QDir::toNativeSeparators(missing) +
+        QStringLiteral("“ nicht angelegt werden. Diesen Ordner gibt es nicht. Es wurde keine "
+                       "Datei geschrieben.")))
+        << boxes_.boxes()[0].text.toStdString();
+    EXPECT_TRUE(
+        QDir(chosen.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+}  // namespace
