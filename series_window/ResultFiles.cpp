@@ -83,8 +83,6 @@ QString BesideCsv(const QString& csvPath, const QString& ending) {
     return stem + ending;
 }
 
-QString WorkbookPath(const QString& csvPath) { return BesideCsv(csvPath, kEndings[0]); }
-
 QString ComparisonPicturePath(const QString& csvPath) { return BesideCsv(csvPath, kEndings[1]); }
 
 QString TimePicturePath(const QString& csvPath) { return BesideCsv(csvPath, kEndings[3]); }

@@ -11,7 +11,6 @@ class SeriesChartView;
 // A file beside the CSV file, named after it: "reihe.csv" with the ending
 // "-vergleiche.png" gives "reihe-vergleiche.png".
 QString BesideCsv(const QString& csvPath, const QString& ending);
-QString WorkbookPath(const QString& csvPath);
 QString ComparisonPicturePath(const QString& csvPath);
 QString TimePicturePath(const QString& csvPath);
 
