@@ -28,6 +28,7 @@
 #include "ResultFiles.h"
 #include "ResultsTable.h"
 #include "ReturnKey.h"
+#include "SaveRefusals.h"
 #include "SeriesAccessibility.h"
 #include "SeriesIcon.h"
 #include "SeriesWorker.h"
@@ -218,11 +219,7 @@ bool SeriesWindow::SaveChosen(const QString& chosen) {
 }
 
 bool SeriesWindow::ReplaceConfirmed(const QStringList& existing) {
-    QStringList names;
-    for (const QString& path : existing) names << QFileInfo(path).fileName();
-    QMessageBox box(QMessageBox::Question, kTitle,
-                    QStringLiteral("Diese Dateien gibt es schon: ") +
-                        names.join(QStringLiteral(", ")) + QStringLiteral(". Ersetzen?"),
+    QMessageBox box(QMessageBox::Question, kTitle, ReplaceQuestion(existing),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

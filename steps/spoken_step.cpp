@@ -5,32 +5,44 @@
 
 namespace {
 
-std::string Comparisons(std::int32_t count) {
-    return GermanInteger(count) + (count == 1 ? " Vergleich" : " Vergleichen");
+std::string Ready(const Stepper& stepper) {
+    std::string text = "Bereit. Gesucht wird " + GermanInteger(stepper.Searched()) + " unter " +
+                       GermanInteger(stepper.Size()) + " Positionen";
+    if (stepper.Algorithm() == SearchAlgorithm::Binary) {
+        text += ", Links ist 0, Rechts ist " + GermanInteger(stepper.Size() - 1);
+    }
+    return text + ".";
 }
 
 std::string Comparison(const Stepper& stepper, const Step& step) {
-    return "Position " + GermanInteger(step.position) + " hat den Wert " +
-           GermanInteger(step.value) + ", gesucht ist " + GermanInteger(stepper.Searched()) + ".";
+    const std::string searched = GermanInteger(stepper.Searched());
+    std::string text = "Vergleich " + GermanInteger(stepper.Taken()) + ". Position " +
+                       GermanInteger(step.position) + " hat den Wert " + GermanInteger(step.value);
+    if (stepper.Algorithm() == SearchAlgorithm::Linear)
+        return text + ", gesucht ist " + searched + ".";
+    const std::string from = " von Position " + GermanInteger(step.position) + ".";
+    if (step.outcome == Outcome::Smaller)
+        return text + ", kleiner als " + searched + ", also weiter rechts" + from;
+    return text + ", größer als " + searched + ", also weiter links" + from;
+}
+
+std::string NotFound(const Stepper& stepper, const Step& step) {
+    if (stepper.Algorithm() == SearchAlgorithm::Linear)
+        return "Alle " + GermanInteger(stepper.Size()) + " Positionen verglichen. NEIN.";
+    return "Kein Bereich mehr offen, Links ist " + GermanInteger(step.open.left) + ", Rechts ist " +
+           GermanInteger(step.open.right) + ", nach " + ComparisonsText(stepper.Taken()) +
+           ". NEIN.";
 }
 
 std::string Where(const Stepper& stepper) {
     const auto step = stepper.Current();
-    if (!step) {
-        return "Bereit. Gesucht wird " + GermanInteger(stepper.Searched()) + " unter " +
-               GermanInteger(stepper.Size()) + " Positionen.";
+    if (!step) return Ready(stepper);
+    if (stepper.Found()) {
+        return "Gefunden an Position " + GermanInteger(step->position) + " nach " +
+               ComparisonsText(stepper.Taken()) + ". JA.";
     }
-    switch (step->line) {
-        case PseudocodeLine::AnswerYes:
-            return "Gefunden an Position " + GermanInteger(step->position) + " nach " +
-                   Comparisons(stepper.Taken()) + ". JA.";
-        case PseudocodeLine::AnswerNo:
-            return "Alle " + GermanInteger(stepper.Size()) + " Positionen verglichen. NEIN.";
-        case PseudocodeLine::Loop:
-        case PseudocodeLine::Compare:
-            break;
-    }
-    return "Vergleich " + GermanInteger(stepper.Taken()) + ". " + Comparison(stepper, *step);
+    if (stepper.Finished()) return NotFound(stepper, *step);
+    return Comparison(stepper, *step);
 }
 
 std::string WhereBack(const Stepper& stepper) {

@@ -32,8 +32,11 @@ StepTelling TellingFor(StepPace pace, int perSecond, bool answered);
 // "Vergleich 3. Position 2 hat den Wert 16, gesucht ist 17.",
 // "Gefunden an Position 41 nach 42 Vergleichen. JA.",
 // "Alle 20 Positionen verglichen. NEIN.",
-// "Bereit. Gesucht wird 17 unter 20 Positionen."; after Zurück it begins
-// "Zurück zu Vergleich 2." or "Zurück zum Anfang.".
+// "Bereit. Gesucht wird 17 unter 20 Positionen."; the binary search's
+// "Vergleich 2. Position 7 hat den Wert 15, kleiner als 20, also weiter
+// rechts von Position 7." and "Kein Bereich mehr offen, Links ist 8, Rechts
+// ist 7, nach 4 Vergleichen. NEIN."; after Zurück it begins "Zurück zu
+// Vergleich 2." or "Zurück zum Anfang.".
 std::string SpokenSentence(const Stepper& stepper, StepPace pace);
 
 // "Position 2, Wert 16." for a comparison, the whole sentence otherwise.

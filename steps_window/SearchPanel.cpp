@@ -13,13 +13,13 @@ namespace {
 struct CaseButton {
     const char* caption;
     const char* name;
-    StepCase c;
+    SearchCase c;
 };
 
 constexpr std::array<CaseButton, 3> kCaseButtons = {{
-    {"&bester Fall", "best", StepCase::Best},
-    {"&mittlerer Fall", "average", StepCase::Average},
-    {"s&chlechtester Fall", "worst", StepCase::Worst},
+    {"&bester Fall", "best", SearchCase::Best},
+    {"&mittlerer Fall", "average", SearchCase::Average},
+    {"s&chlechtester Fall", "worst", SearchCase::Worst},
 }};
 
 }  // namespace
@@ -51,7 +51,7 @@ SearchPanel::SearchPanel(QWidget* parent)
     connect(number_, &QSpinBox::valueChanged, this, &SearchPanel::numberChanged);
     connect(pick_, &QPushButton::toggled, this, &SearchPanel::pickingChanged);
     // A number the array does not hold is what the worst case searches.
-    connect(notHeld, &QPushButton::clicked, this, [this] { emit caseAsked(StepCase::Worst); });
+    connect(notHeld, &QPushButton::clicked, this, [this] { emit caseAsked(SearchCase::Worst); });
 }
 
 std::int32_t SearchPanel::Number() const { return number_->value(); }

@@ -28,6 +28,7 @@
 #include "StepsIcon.h"
 #include "Utf8Text.h"
 #include "ZoomShortcuts.h"
+#include "search.h"
 #include "steps.h"
 #include "workbench.h"
 
@@ -71,6 +72,12 @@ void ShowVariable(QLabel* variable, const std::optional<QString>& value) {
 }
 
 QString Number(std::int32_t value) { return Utf8Text(GermanInteger(value)); }
+
+// The number a case searches, the average case's position drawn from the
+// workbench's generator.
+std::int32_t NumberFor(SearchCase c) {
+    return CaseNumber(SearchAlgorithm::Linear, c, ValuesInUse(), RandomSeed);
+}
 
 // A column as wide as it needs that scrolls on a screen too low for it, such
 // as 1920 x 1080 at scale 2; Tab brings each of its controls into sight.
@@ -163,7 +170,7 @@ StepsWindow::StepsWindow(QWidget* parent)
     player_->setInterval(1000 / kDefaultSpeed);
 
     FillForSteps(setup_->Setup());
-    stepper_.emplace(NumberForCase(StepCase::Average));
+    stepper_.emplace(NumberFor(SearchCase::Average));
     view_->ArrayChanged(*stepper_);
     search_->SetNumber(stepper_->Searched());
     step_->setFocus(Qt::OtherFocusReason);
@@ -298,7 +305,7 @@ void StepsWindow::Pick(int position) {
     search_->SetNumber(view_->ValueAt(position));
 }
 
-void StepsWindow::ChooseCase(StepCase c) { search_->SetNumber(NumberForCase(c)); }
+void StepsWindow::ChooseCase(SearchCase c) { search_->SetNumber(NumberFor(c)); }
 
 void StepsWindow::Follow(bool picking) {
     view_->setCursor(picking ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -333,7 +340,7 @@ QString StepsWindow::Announced() const { return announcer_->message(); }
 // step in words for the ear, as much of it as speech can follow at the pace.
 void StepsWindow::ShowStep(StepPace pace) {
     view_->Show(*stepper_);
-    code_->Show(stepper_->Line());
+    code_->Show(stepper_->Algorithm(), stepper_->Line(), stepper_->Next());
     ShowVariables();
     status_->setText(Utf8Text(StatusSentence(*stepper_)));
     const std::string told =

@@ -7,7 +7,7 @@
 # its end, and after every step Orca must say the step's sentence for the
 # ear, without symbols a German voice reads out as words; the Left arrow
 # once in between is heard as going back. Flat review then finds the
-# variables with their values, and the fill's choice box says its value.
+# variables with their values.
 # Prints what Orca said for the first three steps, the way back and the end.
 # Usage: steps_orca_e2e.sh PROGRAM
 set -eu
@@ -85,7 +85,7 @@ step_sentence() {
     echo "Vergleich $1\. Position $(($1 - 1)) hat den Wert ($NUMBER), gesucht ist $searched\."
 }
 
-for ((k = 1; k < DIMENSION; k++)); do
+for ((k = 1; k <= DIMENSION; k++)); do
     expect_speech "step $k is told" "Benachrichtigung Vergleich $k. " Right
     expect_line_is "Benachrichtigung $(step_sentence "$k")"
     expect_heard_as_sentence
@@ -105,7 +105,7 @@ for ((k = 1; k < DIMENSION; k++)); do
 done
 expect_speech "the last step tells the answer" "Benachrichtigung Alle $DIMENSION Positionen verglichen. NEIN." Right
 expect_line_is "Benachrichtigung Alle $DIMENSION Positionen verglichen\. NEIN\."
-echo "ok: step $DIMENSION: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+echo "ok: step $((DIMENSION + 1)): \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 
 # Flat review, line by line from its top line down (KP_Home goes a line up,
 # KP_Page_Up a line down), reaches the variables with their values.

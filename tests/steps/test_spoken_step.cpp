@@ -80,11 +80,12 @@ TEST_F(SpokenSentences, TheShortFormsNameThePositionAndItsValueAndTellTheAnswerW
     Hold({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     Stepper stepper(0);
     const std::vector<std::string> sentences = Forward(stepper, StepTelling::Short);
-    ASSERT_EQ(sentences.size(), 11u);
+    // The answer NEIN is a step of its own after the last comparison.
+    ASSERT_EQ(sentences.size(), 12u);
     EXPECT_EQ(sentences[0], "Bereit. Gesucht wird 0 unter 10 Positionen.");
     EXPECT_EQ(sentences[1], "Position 0, Wert 1.");
-    EXPECT_EQ(sentences[9], "Position 8, Wert 9.");
-    EXPECT_EQ(sentences[10], "Alle 10 Positionen verglichen. NEIN.");
+    EXPECT_EQ(sentences[10], "Position 9, Wert 10.");
+    EXPECT_EQ(sentences[11], "Alle 10 Positionen verglichen. NEIN.");
     EXPECT_EQ(ToldSentence(stepper, StepPace::Played, StepTelling::Silent), "");
 }
 
@@ -101,6 +102,24 @@ TEST_F(SpokenSentences, ZurueckIsHeardAsGoingBack) {
     stepper.Back();
     EXPECT_EQ(SpokenSentence(stepper, StepPace::Back),
               "Zurück zum Anfang. Bereit. Gesucht wird 5 unter 10 Positionen.");
+}
+
+TEST_F(SpokenSentences, TheBinarySearchIsToldInWordsToo) {
+    Hold({1, 3, 5, 7, 9, 11, 13, 15, 17, 19});
+    Stepper stepper(4, SearchAlgorithm::Binary);
+    const std::vector<std::string> sentences = Forward(stepper, StepTelling::Whole);
+    ASSERT_GE(sentences.size(), 3u);
+    EXPECT_EQ(sentences.front(),
+              "Bereit. Gesucht wird 4 unter 10 Positionen, Links ist 0, Rechts ist 9.");
+    EXPECT_EQ(sentences[1],
+              "Vergleich 1. Position 4 hat den Wert 9, größer als 4, also weiter links von "
+              "Position 4.");
+    EXPECT_TRUE(sentences.back().starts_with("Kein Bereich mehr offen, Links ist "))
+        << sentences.back();
+    EXPECT_TRUE(sentences.back().ends_with(". NEIN.")) << sentences.back();
+    for (const std::string& sentence : sentences) {
+        EXPECT_FALSE(HasSpokenSymbol(sentence)) << sentence;
+    }
 }
 
 TEST_F(SpokenSentences, OneComparisonIsSingular) {
