@@ -13,16 +13,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
+#include "AccessibleFactory.h"
 #include "Announcer.h"
 #include "ArrayView.h"
 #include "CellLook.h"
-#include "Controls.h"
+#include "Colours.h"
+#include "NamedControls.h"
 #include "PseudocodeList.h"
+#include "ReturnKey.h"
 #include "SearchPanel.h"
 #include "SetupPanel.h"
 #include "StepsIcon.h"
-#include "Utf8.h"
+#include "Utf8Text.h"
+#include "ZoomShortcuts.h"
+#include "search.h"
 #include "steps.h"
 #include "workbench.h"
 
@@ -32,17 +38,46 @@ const QString kTitle = QStringLiteral("Schritt für Schritt: Suchen auf Vorhande
 constexpr int kDefaultSpeed = 2;
 constexpr int kHighestSpeed = 50;
 
+// A top-level widget is a filler to assistive technology; a window's role
+// makes it the frame a screen reader names when it opens, as it does the
+// other programs' windows.
+const AccessibleClass kAccessibleWidgets[] = {
+    {StepsWindow::staticMetaObject, &WithRole<QAccessible::Window>},
+};
+
+QAccessibleInterface* MakeAccessibleWidget(const QString& className, QObject* object) {
+    return MakeListed(kAccessibleWidgets, className, object);
+}
+
+// The property of a variable's label that holds its caption without colon.
+constexpr char kCaption[] = "caption";
+
 QLabel* Variable(QFormLayout* form, const QString& caption, const char* name) {
     auto* value = new QLabel;
     value->setObjectName(QLatin1String(name));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* label = new QLabel(caption);
     form->addRow(label, value);
-    value->setAccessibleName(caption.chopped(1));
+    value->setProperty(kCaption, caption.chopped(1));
     return value;
 }
 
-QString Number(std::int32_t value) { return Utf8(GermanInteger(value)); }
+// Shows a variable's value, and names it with its caption and value for a
+// screen reader, which reads a label by its name alone: "Position 2",
+// "Wert dort leer" while no comparison has been taken.
+void ShowVariable(QLabel* variable, const std::optional<QString>& value) {
+    variable->setText(value.value_or(QStringLiteral("–")));
+    variable->setAccessibleName(variable->property(kCaption).toString() + QLatin1Char(' ') +
+                                value.value_or(QStringLiteral("leer")));
+}
+
+QString Number(std::int32_t value) { return Utf8Text(GermanInteger(value)); }
+
+// The number a case searches, the average case's position drawn from the
+// workbench's generator.
+std::int32_t NumberFor(SearchCase c) {
+    return CaseNumber(SearchAlgorithm::Linear, c, ValuesInUse(), RandomSeed);
+}
 
 // A column as wide as it needs that scrolls on a screen too low for it, such
 // as 1920 x 1080 at scale 2; Tab brings each of its controls into sight.
@@ -77,6 +112,7 @@ StepsWindow::StepsWindow(QWidget* parent)
       status_(new QLabel),
       player_(new QTimer(this)),
       announcer_(new Announcer(this)) {
+    InstallFactoryOnce<&MakeAccessibleWidget>();
     setWindowTitle(kTitle);
     setWindowIcon(QPixmap::fromImage(StepsIcon()));
     auto* columns = new QHBoxLayout;
@@ -128,17 +164,13 @@ StepsWindow::StepsWindow(QWidget* parent)
             &StepsWindow::StepForward);
     connect(new QShortcut(Qt::Key_Left, this), &QShortcut::activated, this, &StepsWindow::StepBack);
     connect(new QShortcut(Qt::Key_P, this), &QShortcut::activated, this, &StepsWindow::TogglePlay);
-    for (const QKeySequence& zoomIn :
-         {QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+=")}) {
-        connect(new QShortcut(zoomIn, this), &QShortcut::activated, view_, &ArrayView::ZoomIn);
-    }
-    connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, view_,
-            &ArrayView::ZoomOut);
+    AddZoomShortcuts(
+        this, [this] { view_->ZoomIn(); }, [this] { view_->ZoomOut(); });
     speed_->setValue(kDefaultSpeed);
     player_->setInterval(1000 / kDefaultSpeed);
 
     FillForSteps(setup_->Setup());
-    stepper_.emplace(NumberForCase(StepCase::Average));
+    stepper_.emplace(NumberFor(SearchCase::Average));
     view_->ArrayChanged(*stepper_);
     search_->SetNumber(stepper_->Searched());
     step_->setFocus(Qt::OtherFocusReason);
@@ -227,7 +259,7 @@ void StepsWindow::StepForward() {
 
 void StepsWindow::StepBack() {
     StopPlaying();
-    if (stepper_->Back()) ShowStep();
+    if (stepper_->Back()) ShowStep(StepPace::Back);
 }
 
 void StepsWindow::Restart() {
@@ -273,7 +305,7 @@ void StepsWindow::Pick(int position) {
     search_->SetNumber(view_->ValueAt(position));
 }
 
-void StepsWindow::ChooseCase(StepCase c) { search_->SetNumber(NumberForCase(c)); }
+void StepsWindow::ChooseCase(SearchCase c) { search_->SetNumber(NumberFor(c)); }
 
 void StepsWindow::Follow(bool picking) {
     view_->setCursor(picking ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -305,14 +337,15 @@ QString StepsWindow::Announced() const { return announcer_->message(); }
 
 // Everything that shows where the scan stands follows the stepper here. A
 // screen reader does not speak the status line's change, so it is told the
-// sentence too, unless the scan is played faster than speech can follow.
+// step in words for the ear, as much of it as speech can follow at the pace.
 void StepsWindow::ShowStep(StepPace pace) {
     view_->Show(*stepper_);
-    code_->Show(stepper_->Line());
+    code_->Show(stepper_->Algorithm(), stepper_->Line(), stepper_->Next());
     ShowVariables();
-    status_->setText(Utf8(StatusSentence(*stepper_)));
-    if (StepIsTold(pace, speed_->value(), stepper_->Finished()))
-        announcer_->announce(status_->text());
+    status_->setText(Utf8Text(StatusSentence(*stepper_)));
+    const std::string told =
+        ToldSentence(*stepper_, pace, TellingFor(pace, speed_->value(), stepper_->Finished()));
+    if (!told.empty()) announcer_->announce(Utf8Text(told));
     Reveal(std::max(0, view_->Current()));
     ShowCommands();
     emit stepShown();
@@ -338,10 +371,14 @@ void StepsWindow::ShowCommands() {
 
 void StepsWindow::ShowVariables() {
     const auto step = stepper_->Current();
-    position_->setText(step ? Number(step->position) : QStringLiteral("–"));
-    value_->setText(step ? Number(step->value) : QStringLiteral("–"));
-    searched_->setText(Number(stepper_->Searched()));
-    count_->setText(Number(stepper_->Taken()));
+    const auto shown = [&step](auto field) -> std::optional<QString> {
+        if (!step) return std::nullopt;
+        return Number((*step).*field);
+    };
+    ShowVariable(position_, shown(&Step::position));
+    ShowVariable(value_, shown(&Step::value));
+    ShowVariable(searched_, Number(stepper_->Searched()));
+    ShowVariable(count_, Number(stepper_->Taken()));
     if (!stepper_->Finished()) {
         answer_->clear();
         return;
@@ -355,21 +392,10 @@ void StepsWindow::ShowVariables() {
 // Space takes a step where the focused control has no use for it (a focused
 // button is pressed by it); Return clicks a focused button.
 void StepsWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        switch (event->key()) {
-            case Qt::Key_Space:
-                StepForward();
-                return;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-                    button->click();
-                    return;
-                }
-                break;
-            default:
-                break;
-        }
+    if (ReturnClicksFocusedButton(*event, focusWidget())) return;
+    if (IsPlainKey(*event) && event->key() == Qt::Key_Space) {
+        StepForward();
+        return;
     }
     QWidget::keyPressEvent(event);
 }
