@@ -202,6 +202,8 @@ class Chromium(Engine):
                 if "error" in message:
                     raise EngineError(f"{method}: {message['error']}")
                 return message["result"]
+            if os.environ.get("WEB_DEBUG"):
+                print("event", str(message)[:2000])
             if message.get("method") == "Runtime.consoleAPICalled":
                 self.messages.append(" ".join(str(arg.get("value", arg.get("description", "")))
                                               for arg in message["params"]["args"]))
