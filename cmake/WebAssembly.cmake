@@ -2,4 +2,3 @@
 # C++ exceptions, which Qt's own flags leave off: every file is compiled with
 # them, and each program is linked with them (see packaging/Web.cmake).
 add_compile_options(-fexceptions)
-set(SUCHEN_BENCHMARKS OFF)
