@@ -530,3 +530,27 @@ TEST_F(SeriesSaving, TheFileDialogOpensInTheDocumentsThenWhereTheLastSaveWent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each saved SVG is titled as its chart is, the title a slide program or a
+// screen reader shows for the picture.
+TEST_F(SeriesSaving, EachSvgIsTitledAsItsChart) {
+    const QString csv = Path(QStringLiteral("reihe.csv"));
+    ASSERT_TRUE(window_->SaveTo(csv));
+    const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    struct Picture {
+        const char* file;
+        SeriesChartView* chart;
+    };
+    for (const Picture& picture : {Picture{"reihe-vergleiche.svg", window_->Comparisons()},
+                                   Picture{"reihe-laufzeit.svg", window_->Times()}}) {
+        const QString svg = QString::fromUtf8(Contents(Path(QString::fromUtf8(picture.file))));
+        const QRegularExpressionMatch match = title.match(svg);
+        ASSERT_TRUE(match.hasMatch()) << picture.file << " has no title";
+        ASSERT_FALSE(picture.chart->chart()->title().isEmpty());
+        EXPECT_EQ(match.captured(1), picture.chart->chart()->title()) << picture.file;
+    }
+}
+
+}  // namespace
