@@ -35,6 +35,7 @@
 #include "SeriesIcon.h"
 #include "SeriesWorker.h"
 #include "SettingsPanel.h"
+#include "SpokenStatus.h"
 #include "StatusTexts.h"
 #include "TimeChart.h"
 #include "Utf8Text.h"
@@ -238,7 +239,7 @@ bool SeriesWindow::SaveTo(const QString& csvPath) {
     }
     unsaved_ = false;
     status_->setText(SavedText(csvPath));
-    announcer_->announce(status_->text());
+    announcer_->announce(SavedSpoken(csvPath));
     return true;
 }
 
@@ -266,8 +267,9 @@ void SeriesWindow::ShowEnd(const SeriesTable& table) {
     results_ = table;
     ShowReports();
     table_->ShowFirstRow();
+    const double elapsed = Seconds(clock_);
     status_->setText(table.stopped ? StoppedText(table)
-                                   : FinishedText(table, askedSteps_, Seconds(clock_)));
+                                   : FinishedText(table, askedSteps_, elapsed));
     timing_->setText(TimingText(table));
     if (!table.stopped) progress_->setValue(kProgressSteps);
     SetRunning(false);
@@ -276,9 +278,12 @@ void SeriesWindow::ShowEnd(const SeriesTable& table) {
     measure_->setFocus(Qt::OtherFocusReason);
     // A screen reader speaks the new focus at once and cuts short what it
     // was saying: the end is told once the focus has been spoken of.
-    QTimer::singleShot(
-        kEndToldAfterFocus, announcer_,
-        [announcer = announcer_, text = status_->text()] { announcer->announce(text); });
+    QTimer::singleShot(kEndToldAfterFocus, announcer_,
+                       [announcer = announcer_,
+                        text = table.stopped ? StoppedSpoken(table)
+                                             : FinishedSpoken(table, askedSteps_, elapsed)] {
+                           announcer->announce(text);
+                       });
     emit seriesEnded();
     // The series was ended to save what it measured before closing.
     if (std::exchange(saveThenClose_, false)) {
