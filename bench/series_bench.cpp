@@ -88,7 +88,7 @@ void DefaultSeriesRun(benchmark::State& state) {
     for (auto _ : state) {
         const std::int64_t before = heapBytes.load();
         heapPeak = before;
-        const SeriesTable table = RunSeries(settings, observer, std::stop_token());
+        const SeriesTable table = RunSeries(settings, observer);
         peakAbove = std::max(peakAbove, heapPeak.load() - before);
         tableBytes = table.rows.capacity() * sizeof(SeriesRow);
         benchmark::DoNotOptimize(table.rows.data());

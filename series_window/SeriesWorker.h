@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QObject>
-#include <thread>
+#include <memory>
 
 #include "series.h"
 
-// Runs one series at a time on a thread of its own and reports on the
-// interface thread, through queued signals: the progress at most every few
-// milliseconds, each complete step, and the end with the table of the complete
-// steps. While a series runs, its thread alone touches the workbench.
+class QTimer;
+
+// Runs one series at a time on the event loop, a slice of a few
+// milliseconds at a time (SeriesRun), so that between two slices the window
+// takes input and paints, on every platform alike, the browser's thread-less
+// one among them. Reports through signals: the progress after each slice,
+// each complete step, and the end with the table of the complete steps.
+// While a series runs, it alone touches the workbench.
 class SeriesWorker : public QObject {
     Q_OBJECT
 
@@ -19,9 +23,9 @@ public:
     // Starts a series with settings that pass SettingsProblem; false while one
     // runs already.
     bool Start(const SeriesSettings& settings);
-    // Asks the running series to stop after its current scan.
+    // Asks the running series to stop before its next piece of work.
     void RequestStop();
-    bool IsRunning() const { return running_; }
+    bool IsRunning() const { return run_ != nullptr; }
 
 signals:
     void progressed(SeriesProgress progress);
@@ -30,8 +34,9 @@ signals:
     void finished(SeriesTable table);
 
 private:
-    void Finish(SeriesTable table);
+    void RunSlice();
 
-    std::jthread thread_;
-    bool running_ = false;
+    std::unique_ptr<SeriesObserver> observer_;
+    std::unique_ptr<SeriesRun> run_;
+    QTimer* slices_;
 };

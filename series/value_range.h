@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// The smallest and the largest of some values.
+struct ValueRange {
+    std::int32_t low = 0;
+    std::int32_t high = 0;
+};
+
+// One plain pass over values, which must not be empty.
+ValueRange RangeOf(std::span<const std::int32_t> values);
+
+// A value outside the range: one above the largest, or, when the largest is
+// the largest integer, one below the smallest. A range that holds both ends
+// of the integers has none; no fill writes both.
+std::int32_t ValueOutside(const ValueRange& range);
