@@ -1,13 +1,12 @@
 #include "SeriesWorker.h"
 
-#include <QTimer>
 #include <chrono>
 
 namespace {
 
-// The work of one slice: short enough that the window answers a key and
-// paints well within a frame of 16 ms.
-constexpr std::chrono::milliseconds kSlice{8};
+// The work of one slice: short enough that, with what the window shows on
+// the next turn, the window answers a key and paints within a frame of 16 ms.
+constexpr std::chrono::milliseconds kSlice{6};
 
 // Hands each complete step to the worker's signal.
 class ForwardingObserver final : public SeriesObserver {
@@ -26,10 +25,7 @@ private:
 
 }  // namespace
 
-SeriesWorker::SeriesWorker(QObject* parent) : QObject(parent), slices_(new QTimer(this)) {
-    slices_->setInterval(0);
-    connect(slices_, &QTimer::timeout, this, &SeriesWorker::RunSlice);
-}
+SeriesWorker::SeriesWorker(QObject* parent) : QObject(parent) {}
 
 SeriesWorker::~SeriesWorker() = default;
 
@@ -37,20 +33,19 @@ bool SeriesWorker::Start(const SeriesSettings& settings) {
     if (run_) return false;
     observer_ = std::make_unique<ForwardingObserver>(this);
     run_ = std::make_unique<SeriesRun>(settings, *observer_);
-    slices_->start();
     return true;
+}
+
+void SeriesWorker::RunSlice() {
+    if (!run_) return;
+    const bool more = run_->Continue(kSlice);
+    emit progressed(run_->Progress());
+    if (more) return;
+    SeriesTable table = run_->TakeTable();
+    run_.reset();
+    emit finished(std::move(table));
 }
 
 void SeriesWorker::RequestStop() {
     if (run_) run_->RequestStop();
-}
-
-void SeriesWorker::RunSlice() {
-    const bool more = run_->Continue(kSlice);
-    emit progressed(run_->Progress());
-    if (more) return;
-    slices_->stop();
-    SeriesTable table = run_->TakeTable();
-    run_.reset();
-    emit finished(std::move(table));
 }

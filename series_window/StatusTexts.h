@@ -14,6 +14,6 @@ QString StoppedText(const SeriesTable& table);
 QString SavedText(const QString& csvPath);
 
 // What the times of a finished series rest on: the clock's own cost that
-// every time has subtracted, and the time per comparison fitted to the
-// worst case.
+// every time has subtracted and the clock's resolution, and the time per
+// comparison fitted to the worst case.
 QString TimingText(const SeriesTable& table);
