@@ -31,4 +31,3 @@
 #include "statistics.h"
 #include "step_dimensions.h"
 #include "terminal_progress.h"
-#include "value_range.h"

@@ -1,13 +1,14 @@
 #include "series_measurement.h"
 
 #include <algorithm>
-#include <span>
 
+#include "case_numbers.h"
 #include "clock_overhead.h"
 #include "clock_resolution.h"
 #include "silent_listing.h"
 #include "statistics.h"
 #include "step_dimensions.h"
+#include "values_in_use.h"
 #include "workbench.h"
 
 namespace {
@@ -22,21 +23,11 @@ void FillTestArray(const SeriesSettings& settings) {
     FillOfKind(settings.fill, listing, settings.sameValue);
 }
 
-std::span<const std::int32_t> Values(std::int32_t n) {
-    return {TestArray.data(), static_cast<std::size_t>(n)};
-}
-
-std::int32_t SearchedValue(SearchCase c, std::int32_t n, std::uint32_t& positionSeed,
-                           std::int32_t absent) {
-    switch (c) {
-        case SearchCase::Best:
-            return TestArray[0];
-        case SearchCase::Average:
-            return TestArray[static_cast<std::size_t>(NextBelow(positionSeed, n))];
-        case SearchCase::Worst:
-            return absent;
-    }
-    return absent;
+// The number a case searches; the worst case's number not held is found
+// once for a step, since finding it reads the whole array.
+std::int32_t SearchedValue(SearchCase c, std::uint32_t& positionSeed, std::int32_t absent) {
+    if (c == SearchCase::Worst) return absent;
+    return CaseNumber(SearchAlgorithm::Linear, c, ValuesInUse(), positionSeed);
 }
 
 std::uint32_t StartSeed(const SeriesSettings& settings) {
@@ -144,11 +135,10 @@ void SeriesMeasurement::Fill() {
 // One pass for the range, which gives the worst case's value and the exact
 // average's table.
 void SeriesMeasurement::Survey() {
-    const std::int32_t n = StepDimension();
-    const ValueRange range = RangeOf(Values(n));
-    absent_ = ValueOutside(range);
+    const ValueRange range = RangeOf(ValuesInUse());
+    absent_ = NumberNotHeld(ValuesInUse(), range);
     if (settings_.cases[CaseIndex(SearchCase::Average)]) {
-        average_.Start(Values(n), range);
+        average_.Start(ValuesInUse(), range);
         phase_ = Piece::AveragePart;
         return;
     }
@@ -194,7 +184,7 @@ void SeriesMeasurement::StartScans() {
 void SeriesMeasurement::Scan() {
     const SearchCase c = CurrentCase();
     const std::int32_t n = StepDimension();
-    const std::int32_t searched = SearchedValue(c, n, positionSeed_, absent_);
+    const std::int32_t searched = SearchedValue(c, positionSeed_, absent_);
     PresenceResult result;
     std::int64_t& runs = runs_[CaseIndex(c)];
     const std::int64_t nanoseconds = timer_->NanosecondsPerRun(

@@ -11,7 +11,7 @@ QString Number(std::int32_t n) { return Utf8Text(DecimalText(n)); }
 QString Seconds(double seconds) { return Utf8Text(GermanNumber(seconds, 1)) + " s"; }
 
 QString Microseconds(std::int64_t nanoseconds) {
-    return Utf8Text(GermanNumber(static_cast<double>(nanoseconds) / 1000, 3)) +
+    return Utf8Text(GermanNumber(static_cast<double>(nanoseconds) / 1000, kTimingDecimals)) +
            QStringLiteral(" µs");
 }
 
@@ -68,6 +68,6 @@ QString TimingText(const SeriesTable& table) {
                    Microseconds(table.clockResolutionNanoseconds) + QStringLiteral(".");
     const std::optional<double> slope = NanosecondsPerComparison(table);
     text += QStringLiteral("\nns je Vergleich (Steigung des schlechtesten Falls): ");
-    text += slope ? Utf8Text(GermanNumber(*slope, 3)) : QStringLiteral("–");
+    text += slope ? Utf8Text(GermanNumber(*slope, kTimingDecimals)) : QStringLiteral("–");
     return text;
 }

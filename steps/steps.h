@@ -5,7 +5,8 @@
 
 #include "array_setup.h"
 #include "cell_state.h"
-#include "searched_number.h"
+#include "explanations.h"
+#include "pseudocode.h"
 #include "spoken_step.h"
 #include "step.h"
 #include "step_texts.h"

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "CellGrid.h"
@@ -30,7 +31,7 @@ public:
     CellState StateAt(int position) const;
     std::int32_t ValueAt(int position) const;
     // The position of the last comparison, -1 before the first.
-    int Current() const { return stepper_ ? stepper_->Taken() - 1 : -1; }
+    int Current() const;
     // Whether a cell is to be picked; the cursor starts on the cell being
     // compared, or on the first.
     void SetPicking(bool picking);
@@ -88,7 +89,17 @@ private:
     void ForgetCells();
     void SetZoomStep(int step);
 
+    // What each cell showed when last painted or told: its state and the
+    // binary search's variables that point at it.
+    struct Shown {
+        CellState state;
+        std::string marks;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    Shown ShownAt(int position) const;
+
     std::optional<Stepper> stepper_;
+    std::vector<Shown> shown_;
     int zoomStep_;
     int cursor_ = -1;
     std::vector<QAccessible::Id> cellIds_;

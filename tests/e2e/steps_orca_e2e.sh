@@ -67,7 +67,7 @@ expect_line_is "notification Bereit: gesucht wird ($NUMBER) unter $DIMENSION Pos
 searched=$(sed -E "s/^notification Bereit: gesucht wird ($NUMBER) .*/\1/" <<<"$SPOKEN_LINE")
 echo "ok: Alt+C: \"$SPOKEN_LINE\""
 
-for ((k = 1; k < DIMENSION; k++)); do
+for ((k = 1; k <= DIMENSION; k++)); do
     expect_speech "step $k is told" "notification Vergleich $k: " Right
     expect_line_is "notification Vergleich $k: Feld\[$((k - 1))\] = ($NUMBER) ist nicht $searched\."
     value=$(sed -E "s/^.* = ($NUMBER) ist nicht .*/\1/" <<<"$SPOKEN_LINE")
@@ -79,7 +79,7 @@ for ((k = 1; k < DIMENSION; k++)); do
 done
 expect_speech "the last step tells the answer" "notification Alle $DIMENSION Positionen verglichen: NEIN" Right
 expect_line_is "notification Alle $DIMENSION Positionen verglichen: NEIN\.?"
-echo "ok: step $DIMENSION: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+echo "ok: step $((DIMENSION + 1)): \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 
 send_keys alt+F4
 expect_exit_zero "Alt+F4 in Schrittweise"
