@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
+#include "AccessibleFactory.h"
 #include "Announcer.h"
 #include "ArrayView.h"
 #include "CellLook.h"
@@ -36,14 +38,37 @@ const QString kTitle = QStringLiteral("Schritt für Schritt: Suchen auf Vorhande
 constexpr int kDefaultSpeed = 2;
 constexpr int kHighestSpeed = 50;
 
+// A top-level widget is a filler to assistive technology; a window's role
+// makes it the frame a screen reader names when it opens, as it does the
+// other programs' windows.
+const AccessibleClass kAccessibleWidgets[] = {
+    {StepsWindow::staticMetaObject, &WithRole<QAccessible::Window>},
+};
+
+QAccessibleInterface* MakeAccessibleWidget(const QString& className, QObject* object) {
+    return MakeListed(kAccessibleWidgets, className, object);
+}
+
+// The property of a variable's label that holds its caption without colon.
+constexpr char kCaption[] = "caption";
+
 QLabel* Variable(QFormLayout* form, const QString& caption, const char* name) {
     auto* value = new QLabel;
     value->setObjectName(QLatin1String(name));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* label = new QLabel(caption);
     form->addRow(label, value);
-    value->setAccessibleName(caption.chopped(1));
+    value->setProperty(kCaption, caption.chopped(1));
     return value;
+}
+
+// Shows a variable's value, and names it with its caption and value for a
+// screen reader, which reads a label by its name alone: "Position 2",
+// "Wert dort leer" while no comparison has been taken.
+void ShowVariable(QLabel* variable, const std::optional<QString>& value) {
+    variable->setText(value.value_or(QStringLiteral("–")));
+    variable->setAccessibleName(variable->property(kCaption).toString() + QLatin1Char(' ') +
+                                value.value_or(QStringLiteral("leer")));
 }
 
 QString Number(std::int32_t value) { return Utf8Text(GermanInteger(value)); }
@@ -80,13 +105,14 @@ StepsWindow::StepsWindow(QWidget* parent)
       back_(NamedButton(QStringLiteral("&Zurück"), "back")),
       restart_(NamedButton(QStringLiteral("&Neu"), "restart")),
       toEnd_(NamedButton(QStringLiteral("bis zum &Ende"), "toEnd")),
-      speed_(ConfirmedNumber("speed", 1, kHighestSpeed)),
+      speed_(NamedNumber("speed", 1, kHighestSpeed)),
       view_(new ArrayView),
       scroll_(new QScrollArea),
       code_(new PseudocodeList),
       status_(new QLabel),
       player_(new QTimer(this)),
       announcer_(new Announcer(this)) {
+    InstallFactoryOnce<&MakeAccessibleWidget>();
     setWindowTitle(kTitle);
     setWindowIcon(QPixmap::fromImage(StepsIcon()));
     auto* columns = new QHBoxLayout;
@@ -233,7 +259,7 @@ void StepsWindow::StepForward() {
 
 void StepsWindow::StepBack() {
     StopPlaying();
-    if (stepper_->Back()) ShowStep();
+    if (stepper_->Back()) ShowStep(StepPace::Back);
 }
 
 void StepsWindow::Restart() {
@@ -311,14 +337,15 @@ QString StepsWindow::Announced() const { return announcer_->message(); }
 
 // Everything that shows where the scan stands follows the stepper here. A
 // screen reader does not speak the status line's change, so it is told the
-// sentence too, unless the scan is played faster than speech can follow.
+// step in words for the ear, as much of it as speech can follow at the pace.
 void StepsWindow::ShowStep(StepPace pace) {
     view_->Show(*stepper_);
     code_->Show(stepper_->Algorithm(), stepper_->Line(), stepper_->Next());
     ShowVariables();
     status_->setText(Utf8Text(StatusSentence(*stepper_)));
-    if (StepIsTold(pace, speed_->value(), stepper_->Finished()))
-        announcer_->announce(status_->text());
+    const std::string told =
+        ToldSentence(*stepper_, pace, TellingFor(pace, speed_->value(), stepper_->Finished()));
+    if (!told.empty()) announcer_->announce(Utf8Text(told));
     Reveal(std::max(0, view_->Current()));
     ShowCommands();
     emit stepShown();
@@ -344,10 +371,14 @@ void StepsWindow::ShowCommands() {
 
 void StepsWindow::ShowVariables() {
     const auto step = stepper_->Current();
-    position_->setText(step ? Number(step->position) : QStringLiteral("–"));
-    value_->setText(step ? Number(step->value) : QStringLiteral("–"));
-    searched_->setText(Number(stepper_->Searched()));
-    count_->setText(Number(stepper_->Taken()));
+    const auto shown = [&step](auto field) -> std::optional<QString> {
+        if (!step) return std::nullopt;
+        return Number((*step).*field);
+    };
+    ShowVariable(position_, shown(&Step::position));
+    ShowVariable(value_, shown(&Step::value));
+    ShowVariable(searched_, Number(stepper_->Searched()));
+    ShowVariable(count_, Number(stepper_->Taken()));
     if (!stepper_->Finished()) {
         answer_->clear();
         return;
