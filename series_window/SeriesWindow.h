@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+#include "ResultFiles.h"
 #include "series.h"
 
 class Announcer;
@@ -60,7 +61,8 @@ private:
     QWidget* ResultArea();
     void Measure();
     void Cancel();
-    void Save();
+    // Asks for a file name and saves there; true when all files were written.
+    bool Save();
     bool ReplaceConfirmed(const QStringList& existing);
     void StepFontSize(int steps);
     void ScaleFonts(int index);
@@ -108,6 +110,11 @@ private:
     SeriesProgress latest_;
     std::int32_t askedSteps_ = 0;
     QElapsedTimer clock_;
-    // Where the file dialog opens: the folder last saved to in this run.
-    QString lastFolder_;
+    // Where the file dialog opens: the folder last saved to in this run, at
+    // first the user's documents.
+    QString lastFolder_ = FirstSaveFolder();
+    // Whether the results shown are of a series that ended and are not saved.
+    bool unsaved_ = false;
+    // Whether the running series is being stopped to save before closing.
+    bool saveThenClose_ = false;
 };
