@@ -33,6 +33,7 @@
 #include "SeriesIcon.h"
 #include "SeriesWorker.h"
 #include "SettingsPanel.h"
+#include "SpokenStatus.h"
 #include "StatusTexts.h"
 #include "TimeChart.h"
 #include "Utf8Text.h"
@@ -235,7 +236,7 @@ bool SeriesWindow::SaveTo(const QString& csvPath) {
         return false;
     }
     status_->setText(SavedText(csvPath));
-    announcer_->announce(status_->text());
+    announcer_->announce(SavedSpoken(csvPath));
     return true;
 }
 
@@ -263,8 +264,9 @@ void SeriesWindow::ShowEnd(const SeriesTable& table) {
     results_ = table;
     ShowReports();
     table_->ShowFirstRow();
+    const double elapsed = Seconds(clock_);
     status_->setText(table.stopped ? StoppedText(table)
-                                   : FinishedText(table, askedSteps_, Seconds(clock_)));
+                                   : FinishedText(table, askedSteps_, elapsed));
     timing_->setText(TimingText(table));
     if (!table.stopped) progress_->setValue(kProgressSteps);
     SetRunning(false);
@@ -272,9 +274,12 @@ void SeriesWindow::ShowEnd(const SeriesTable& table) {
     measure_->setFocus(Qt::OtherFocusReason);
     // A screen reader speaks the new focus at once and cuts short what it
     // was saying: the end is told once the focus has been spoken of.
-    QTimer::singleShot(
-        kEndToldAfterFocus, announcer_,
-        [announcer = announcer_, text = status_->text()] { announcer->announce(text); });
+    QTimer::singleShot(kEndToldAfterFocus, announcer_,
+                       [announcer = announcer_,
+                        text = table.stopped ? StoppedSpoken(table)
+                                             : FinishedSpoken(table, askedSteps_, elapsed)] {
+                           announcer->announce(text);
+                       });
     emit seriesEnded();
 }
 

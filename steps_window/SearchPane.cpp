@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "ArrayView.h"
 #include "CellLook.h"
@@ -20,7 +21,17 @@ namespace {
 
 QString Number(std::int32_t value) { return Utf8Text(GermanInteger(value)); }
 
-const QString kNone = QStringLiteral("–");
+// The property of a variable's label that holds its caption without colon.
+constexpr char kCaption[] = "caption";
+
+// Shows a variable's value, and names it with its caption and value for a
+// screen reader, which reads a label by its name alone: "Position 2",
+// "Wert dort leer" while no comparison has been taken.
+void ShowVariable(QLabel* variable, const std::optional<QString>& value) {
+    variable->setText(value.value_or(QStringLiteral("–")));
+    variable->setAccessibleName(variable->property(kCaption).toString() + QLatin1Char(' ') +
+                                value.value_or(QStringLiteral("leer")));
+}
 
 }  // namespace
 
@@ -64,7 +75,7 @@ QLabel* SearchPane::Variable(const QString& caption, const char* name) {
     const QString suffix = index_ == 0 ? QString() : QString::number(index_ + 1);
     value->setObjectName(QLatin1String(name) + suffix);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    value->setAccessibleName(caption.chopped(1));
+    value->setProperty(kCaption, caption.chopped(1));
     form_->addRow(new QLabel(caption), value);
     return value;
 }
@@ -123,13 +134,17 @@ void SearchPane::ShowVariables(const Stepper& stepper) {
     const auto step = stepper.Current();
     const bool compared = step && (stepper.Found() || !stepper.Finished() || !binary);
     const Range open = stepper.Open();
-    left_->setText(Number(open.left));
-    right_->setText(Number(open.right));
-    middle_->setText(compared ? Number(step->position) : kNone);
-    position_->setText(step ? Number(step->position) : kNone);
-    value_->setText(compared ? Number(step->value) : kNone);
-    searched_->setText(Number(stepper.Searched()));
-    count_->setText(Number(stepper.Taken()));
+    const auto number = [](bool shown, std::int32_t value) -> std::optional<QString> {
+        if (!shown) return std::nullopt;
+        return Number(value);
+    };
+    ShowVariable(left_, Number(open.left));
+    ShowVariable(right_, Number(open.right));
+    ShowVariable(middle_, number(compared, compared ? step->position : 0));
+    ShowVariable(position_, number(step.has_value(), step ? step->position : 0));
+    ShowVariable(value_, number(compared, compared ? step->value : 0));
+    ShowVariable(searched_, Number(stepper.Searched()));
+    ShowVariable(count_, Number(stepper.Taken()));
     if (!stepper.Finished()) {
         answer_->clear();
         return;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "AccessibleFactory.h"
 #include "Announcer.h"
 #include "ArrayView.h"
 #include "NamedControls.h"
@@ -37,6 +38,17 @@ constexpr int kHighestSpeed = 50;
 // The explanation's column is as wide as the controls above it.
 constexpr int kExplanationWidth = 260;
 
+// A top-level widget is a filler to assistive technology; a window's role
+// makes it the frame a screen reader names when it opens, as it does the
+// other programs' windows.
+const AccessibleClass kAccessibleWidgets[] = {
+    {StepsWindow::staticMetaObject, &WithRole<QAccessible::Window>},
+};
+
+QAccessibleInterface* MakeAccessibleWidget(const QString& className, QObject* object) {
+    return MakeListed(kAccessibleWidgets, className, object);
+}
+
 // The number a case searches in the array for the search, the average
 // case's position drawn from the workbench's generator.
 std::int32_t NumberFor(SearchAlgorithm a, SearchCase c) {
@@ -54,13 +66,14 @@ StepsWindow::StepsWindow(QWidget* parent)
       back_(NamedButton(QStringLiteral("&Zurück"), "back")),
       restart_(NamedButton(QStringLiteral("&Neu"), "restart")),
       toEnd_(NamedButton(QStringLiteral("bis zum &Ende"), "toEnd")),
-      speed_(ConfirmedNumber("speed", 1, kHighestSpeed)),
+      speed_(NamedNumber("speed", 1, kHighestSpeed)),
       explanation_(new QLabel),
       panes_{new SearchPane(0), new SearchPane(1)},
       versus_(new QLabel),
       status_(new QLabel),
       player_(new QTimer(this)),
       announcer_(new Announcer(this)) {
+    InstallFactoryOnce<&MakeAccessibleWidget>();
     setWindowTitle(kTitle);
     setWindowIcon(QPixmap::fromImage(StepsIcon()));
     auto* columns = new QHBoxLayout;
@@ -261,7 +274,7 @@ void StepsWindow::StepBack() {
     StopPlaying();
     if (taken_ == 0) return;
     GoTo(taken_ - 1);
-    ShowStep();
+    ShowStep(StepPace::Back);
 }
 
 void StepsWindow::Restart() {
@@ -344,8 +357,8 @@ QString StepsWindow::StatusText() const { return status_->text(); }
 QString StepsWindow::Announced() const { return announcer_->message(); }
 
 // Everything that shows where the searches stand follows the steppers here.
-// A screen reader does not speak the status line's change, so it is told
-// the sentence too, unless the scan is played faster than speech can follow.
+// A screen reader does not speak the status line's change, so it is told the
+// step in words for the ear, as much of it as speech can follow at the pace.
 void StepsWindow::ShowStep(StepPace pace) {
     for (std::size_t k = 0; k < steppers_.size(); ++k) {
         panes_[k]->Show(steppers_[k]);
@@ -353,7 +366,14 @@ void StepsWindow::ShowStep(StepPace pace) {
         panes_[k]->Reveal(step ? step->position : 0);
     }
     ShowStatus();
-    if (StepIsTold(pace, speed_->value(), Finished())) announcer_->announce(status_->text());
+    const StepTelling telling = TellingFor(pace, speed_->value(), Finished());
+    const std::string told = steppers_.size() == 2
+                                 ? ToldSentenceOfBoth(steppers_[0], steppers_[1], pace, telling)
+                                 : ToldSentence(steppers_[0], pace, telling);
+    if (Blocked())
+        announcer_->announce(status_->text());
+    else if (!told.empty())
+        announcer_->announce(Utf8Text(told));
     ShowCommands();
     emit stepShown();
 }
