@@ -209,7 +209,9 @@ expect_speech "Alt+M measures to the end" "Benachrichtigung Fertig. " alt+m
 expect_line_matches "^Benachrichtigung Fertig\. [0-9]+ Schritte in [0-9]+,[0-9] Sekunden gemessen\. Je Vergleich [0-9]+,[0-9]{3} Nanosekunden, die Steigung des schlechtesten Falls\.$"
 expect_heard_as_sentence
 send_keys alt+F4
-expect_exit_zero "Alt+F4 in Messreihe"
+# The results are not saved: the window asks, and Alt+V ("Verwerfen") closes.
+send_keys_to_box alt+v
+expect_exit_zero "Alt+F4 and Verwerfen in Messreihe"
 
 stop_screen_reader
 echo "--- what Orca's debug log says it spoke"
