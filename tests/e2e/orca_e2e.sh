@@ -142,6 +142,10 @@ for stop in "Aufsteigend" "Wiederholen" "Schließen" "Zufallszahlen"; do
     expect_speech "Shift+Tab goes back to $stop" "$stop Druckknopf." shift+Tab
 done
 expect_speech "Shift+Tab reaches the dimension" "aktuelle Felddimension Rollbalken" shift+Tab
+/usr/bin/python3 "$HERE/set_scroll_bar.py" "$WINDOW_TITLE" "Gesuchte Zahl" 1000
+expect_speech "the smallest dimension clamps the searched number, which is told" \
+    "Benachrichtigung Gesuchte Zahl auf +10 gesetzt, da die Dimension 10 ist." Home
+expect_heard_as_sentence
 /usr/bin/python3 "$HERE/set_scroll_bar.py" "$WINDOW_TITLE" "aktuelle Felddimension" 100000
 expect_speech "Tab reaches the random fill" "Zufallszahlen Druckknopf." Tab
 expect_speech "a random fill of 100000 is told" "Benachrichtigung 100000 Zufallszahlen." space
