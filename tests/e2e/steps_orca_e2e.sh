@@ -81,6 +81,23 @@ expect_heard_as_sentence
 searched=$(sed -E "s/^Benachrichtigung Bereit\. Gesucht wird ($NUMBER) .*/\1/" <<<"$SPOKEN_LINE")
 echo "ok: Alt+C: \"$SPOKEN_LINE\""
 
+# Tab until the array's list has the focus; entering it, Orca names the
+# cell being compared.
+enter_the_array() {
+    mark_speech
+    for _ in $(seq 30); do
+        spoken_since_mark | grep -qF "Liste mit $DIMENSION Einträgen" && break
+        send_keys Tab
+        sleep 0.3
+    done
+    wait_for_speech "Position 2, Wert " || {
+        echo "FAIL: entering the array did not name the cell being compared" >&2
+        exit 1
+    }
+    expect_line_is "Position 2, Wert ($NUMBER), wird verglichen\.?"
+    echo "ok: entering the array names the cell being compared: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+}
+
 step_sentence() {
     echo "Vergleich $1\. Position $(($1 - 1)) hat den Wert ($NUMBER), gesucht ist $searched\."
 }
@@ -101,6 +118,7 @@ for ((k = 1; k <= DIMENSION; k++)); do
         expect_heard_as_sentence
         echo "ok: Left: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
         expect_speech "Right goes on again" "Benachrichtigung Vergleich 3. " Right
+        enter_the_array
     fi
 done
 expect_speech "the last step tells the answer" "Benachrichtigung Alle $DIMENSION Positionen verglichen. NEIN." Right
@@ -126,6 +144,21 @@ wait_for_speech "Vergleiche bisher $DIMENSION" || {
 wait_for_speech "Position $((DIMENSION - 1))"
 echo "ok: flat review reads the variables: $(spoken_since_mark | grep -oE "(Position|Wert dort|Gesucht|Vergleiche bisher): .*" | tr '\n' ' ')"
 send_keys Escape
+
+# The fill's choice box says its value on focus, and its change.
+mark_speech
+for _ in $(seq 30); do
+    spoken_since_mark | grep -qF "Füllung: Kombinationsfeld." && break
+    send_keys Tab
+    sleep 0.3
+done
+wait_for_speech "Zufallszahlen." || {
+    echo "FAIL: the fill's choice box did not say its value" >&2
+    exit 1
+}
+echo "ok: the fill's choice box says its value: \"$SPOKEN_LINE\""
+expect_speech "Down changes the fill" "Benachrichtigung Aufsteigend." Down
+echo "ok: Down in the fill's choice box: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 
 send_keys alt+F4
 expect_exit_zero "Alt+F4 in Schrittweise"
