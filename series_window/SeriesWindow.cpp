@@ -23,6 +23,7 @@
 
 #include "Announcer.h"
 #include "ChartPanes.h"
+#include "ChartSummary.h"
 #include "ComparisonChart.h"
 #include "NamedControls.h"
 #include "ResultFiles.h"
@@ -268,6 +269,8 @@ void SeriesWindow::ShowEnd(const SeriesTable& table) {
     status_->setText(table.stopped ? StoppedText(table)
                                    : FinishedText(table, askedSteps_, elapsed));
     timing_->setText(TimingText(table));
+    comparisons_->setAccessibleDescription(ComparisonsSummary(table));
+    times_->setAccessibleDescription(TimesSummary(table));
     if (!table.stopped) progress_->setValue(kProgressSteps);
     SetRunning(false);
     save_->setEnabled(!table.rows.empty());

@@ -192,9 +192,9 @@ wait_for_speech "100 %"
 echo "ok: the font size's choice box says its value: \"$SPOKEN_LINE\""
 expect_speech "Tab reaches the table" "Messwerte." Tab
 expect_speech "Tab reaches the comparison chart" "Die Zahlen stehen in der Tabelle Messwerte." Tab
-expect_line_matches "^Diagramm: Vergleiche"
+expect_line_matches "^Diagramm Vergleiche"
 expect_speech "Tab reaches the time chart" "Die Zahlen stehen in der Tabelle Messwerte." Tab
-expect_line_matches "^Diagramm: Laufzeit"
+expect_line_matches "^Diagramm Laufzeit"
 expect_speech "Tab reaches the fill's choice box" "Füllung: Kombinationsfeld." Tab
 wait_for_speech "Zufallszahlen."
 echo "ok: the fill's choice box says its value: \"$SPOKEN_LINE\""
@@ -212,6 +212,23 @@ wait_for_speech "Kontrollkästchen ausgewählt."
 expect_speech "Alt+M measures to the end" "Benachrichtigung Fertig. " alt+m
 expect_line_matches "^Benachrichtigung Fertig\. [0-9]+ Schritte in [0-9]+,[0-9] Sekunden gemessen\. Je Vergleich [0-9]+,[0-9]{3} Nanosekunden, die Steigung des schlechtesten Falls\.$"
 expect_heard_as_sentence
+mark_speech
+for _ in $(seq 8); do
+    spoken_since_mark | grep -qF "Diagramm Vergleiche" && break
+    send_keys Tab
+    sleep 0.3
+done
+wait_for_speech "Diagramm Vergleiche" || {
+    echo "FAIL: Tab did not reach the comparison chart after the series" >&2
+    exit 1
+}
+expect_line_matches "Schlechtester Fall von [0-9]+ bis [0-9]+ Vergleiche, wächst wie N\."
+expect_heard_as_sentence
+echo "ok: the comparison chart says what it shows: \"$SPOKEN_LINE\""
+expect_speech "Tab reaches the time chart after the series" "Diagramm Laufzeit" Tab
+expect_line_matches "Schlechtester Fall von [0-9]+,[0-9]{3} bis [0-9]+,[0-9]{3} Mikrosekunden je Suche"
+expect_heard_as_sentence
+echo "ok: the time chart says what it shows: \"$SPOKEN_LINE\""
 send_keys alt+F4
 expect_exit_zero "Alt+F4 in Messreihe"
 
