@@ -38,16 +38,6 @@ expect_speech() {
     expect_speech_after send_keys "$@"
 }
 
-SPOKEN_SYMBOLS='[]:;(){}=<>/\\*|_"µ[]|Doppelpunkt|Klammer'
-# Fails when the line Orca said last holds a symbol that a German voice reads
-# out as a word at Orca's default punctuation level, or such a word.
-expect_heard_as_sentence() {
-    if LC_ALL=C.UTF-8 grep -qE -- "$SPOKEN_SYMBOLS" <<<"$SPOKEN_LINE"; then
-        echo "FAIL: \"$SPOKEN_LINE\" would be heard with its symbols" >&2
-        exit 1
-    fi
-}
-
 # The seconds flat review takes from KP_Up to its first speech beside a list
 # of LINES lines, and the next two lines it reads from there.
 FLAT_REVIEW_SECONDS=5
@@ -212,13 +202,7 @@ wait_for_speech "Kontrollkästchen ausgewählt."
 expect_speech "Alt+M measures to the end" "Benachrichtigung Fertig. " alt+m
 expect_line_matches "^Benachrichtigung Fertig\. [0-9]+ Schritte in [0-9]+,[0-9] Sekunden gemessen\. Je Vergleich [0-9]+,[0-9]{3} Nanosekunden, die Steigung des schlechtesten Falls\.$"
 expect_heard_as_sentence
-mark_speech
-for _ in $(seq 8); do
-    spoken_since_mark | grep -qF "Diagramm Vergleiche" && break
-    send_keys Tab
-    sleep 0.3
-done
-wait_for_speech "Diagramm Vergleiche" || {
+tab_until "Diagramm Vergleiche" 8 || {
     echo "FAIL: Tab did not reach the comparison chart after the series" >&2
     exit 1
 }

@@ -36,16 +36,6 @@ expect_speech() {
     }
 }
 
-SPOKEN_SYMBOLS='[]:;(){}=<>/\\*|_"µ[]|Doppelpunkt|Klammer'
-# Fails when the line Orca said last holds a symbol that a German voice reads
-# out as a word at Orca's default punctuation level, or such a word.
-expect_heard_as_sentence() {
-    if LC_ALL=C.UTF-8 grep -qE -- "$SPOKEN_SYMBOLS" <<<"$SPOKEN_LINE"; then
-        echo "FAIL: \"$SPOKEN_LINE\" would be heard with its symbols" >&2
-        exit 1
-    fi
-}
-
 # Fails unless the line Orca said last is the whole of the extended regular
 # expression.
 expect_line_is() {
@@ -84,12 +74,7 @@ echo "ok: Alt+C: \"$SPOKEN_LINE\""
 # Tab until the array's list has the focus; entering it, Orca names the
 # cell being compared.
 enter_the_array() {
-    mark_speech
-    for _ in $(seq 30); do
-        spoken_since_mark | grep -qF "Liste mit $DIMENSION Einträgen" && break
-        send_keys Tab
-        sleep 0.3
-    done
+    tab_until "Liste mit $DIMENSION Einträgen" 30 || exit 1
     wait_for_speech "Position 2, Wert " || {
         echo "FAIL: entering the array did not name the cell being compared" >&2
         exit 1
@@ -146,12 +131,7 @@ echo "ok: flat review reads the variables: $(spoken_since_mark | grep -oE "(Posi
 send_keys Escape
 
 # The fill's choice box says its value on focus, and its change.
-mark_speech
-for _ in $(seq 30); do
-    spoken_since_mark | grep -qF "Füllung: Kombinationsfeld." && break
-    send_keys Tab
-    sleep 0.3
-done
+tab_until "Füllung: Kombinationsfeld." 30 || exit 1
 wait_for_speech "Zufallszahlen." || {
     echo "FAIL: the fill's choice box did not say its value" >&2
     exit 1
