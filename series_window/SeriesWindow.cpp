@@ -20,10 +20,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "Announcer.h"
 #include "ChartPanes.h"
 #include "ChartSummary.h"
+#include "CloseQuestion.h"
 #include "ComparisonChart.h"
 #include "NamedControls.h"
 #include "ResultFiles.h"
@@ -200,12 +202,12 @@ void SeriesWindow::ScaleFonts(int index) {
     table_->SetScale(scale);
 }
 
-void SeriesWindow::Save() {
+bool SeriesWindow::Save() {
     const QString chosen =
         QFileDialog::getSaveFileName(this, QStringLiteral("Messreihe speichern"),
                                      QDir(lastFolder_).filePath(QStringLiteral("messreihe.csv")),
                                      QStringLiteral("CSV-Dateien (*.csv)"));
-    if (!chosen.isEmpty()) SaveChosen(chosen);
+    return !chosen.isEmpty() && SaveChosen(chosen);
 }
 
 bool SeriesWindow::SaveChosen(const QString& chosen) {
@@ -236,6 +238,7 @@ bool SeriesWindow::SaveTo(const QString& csvPath) {
         box.exec();
         return false;
     }
+    unsaved_ = false;
     status_->setText(SavedText(csvPath));
     announcer_->announce(SavedSpoken(csvPath));
     return true;
@@ -274,6 +277,7 @@ void SeriesWindow::ShowEnd(const SeriesTable& table) {
     if (!table.stopped) progress_->setValue(kProgressSteps);
     SetRunning(false);
     save_->setEnabled(!table.rows.empty());
+    unsaved_ = !table.rows.empty();
     measure_->setFocus(Qt::OtherFocusReason);
     // A screen reader speaks the new focus at once and cuts short what it
     // was saying: the end is told once the focus has been spoken of.
@@ -284,6 +288,12 @@ void SeriesWindow::ShowEnd(const SeriesTable& table) {
                            announcer->announce(text);
                        });
     emit seriesEnded();
+    // The series was ended to save what it measured before closing.
+    if (std::exchange(saveThenClose_, false)) {
+        QTimer::singleShot(0, this, [this] {
+            if (Save()) close();
+        });
+    }
 }
 
 void SeriesWindow::SetRunning(bool running) {
@@ -297,8 +307,24 @@ void SeriesWindow::SetRunning(bool running) {
 }
 
 void SeriesWindow::closeEvent(QCloseEvent* event) {
-    worker_->RequestStop();
-    QWidget::closeEvent(event);
+    const bool running = worker_->IsRunning();
+    const CloseAnswer answer =
+        running || unsaved_ ? AskBeforeClosing(this, kTitle, running) : CloseAnswer::Discard;
+    if (answer == CloseAnswer::Discard) {
+        worker_->RequestStop();
+        QWidget::closeEvent(event);
+        return;
+    }
+    if (answer == CloseAnswer::Save && !running && Save()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    // The series ends first; what it measured is saved at its end.
+    if (answer == CloseAnswer::Save && running) {
+        saveThenClose_ = true;
+        worker_->RequestStop();
+    }
 }
 
 void SeriesWindow::keyPressEvent(QKeyEvent* event) {

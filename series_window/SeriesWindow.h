@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include "ResultFiles.h"
 #include "series.h"
 
 class Announcer;
@@ -59,7 +60,8 @@ private:
     QWidget* ResultArea();
     void Measure();
     void Cancel();
-    void Save();
+    // Asks for a file name and saves there; true when all files were written.
+    bool Save();
     bool ReplaceConfirmed(const QStringList& existing);
     void StepFontSize(int steps);
     void ScaleFonts(int index);
@@ -92,6 +94,11 @@ private:
     SeriesProgress latest_;
     std::int32_t askedSteps_ = 0;
     QElapsedTimer clock_;
-    // Where the file dialog opens: the folder last saved to in this run.
-    QString lastFolder_;
+    // Where the file dialog opens: the folder last saved to in this run, at
+    // first the user's documents.
+    QString lastFolder_ = FirstSaveFolder();
+    // Whether the results shown are of a series that ended and are not saved.
+    bool unsaved_ = false;
+    // Whether the running series is being stopped to save before closing.
+    bool saveThenClose_ = false;
 };

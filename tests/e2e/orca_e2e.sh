@@ -214,7 +214,9 @@ expect_line_matches "Schlechtester Fall von [0-9]+,[0-9]{3} bis [0-9]+,[0-9]{3} 
 expect_heard_as_sentence
 echo "ok: the time chart says what it shows: \"$SPOKEN_LINE\""
 send_keys alt+F4
-expect_exit_zero "Alt+F4 in Messreihe"
+# The results are not saved: the window asks, and Alt+V ("Verwerfen") closes.
+send_keys_to_box alt+v
+expect_exit_zero "Alt+F4 and Verwerfen in Messreihe"
 
 stop_screen_reader
 echo "--- what Orca's debug log says it spoke"

@@ -239,8 +239,8 @@ TEST_F(SeriesWindowTest, SettingsThatMakeNoSeriesAreRefusedWithTheirReason) {
     EXPECT_EQ(steps.count(), 0);
 }
 
-// Closing the window stops its series, and the window can then go, its
-// worker's thread with it.
+// Closing the window, the question answered with "Verwerfen", stops its
+// series, and the window can then go, its worker's thread with it.
 TEST_F(SeriesWindowTest, ClosingDuringASeriesStopsIt) {
     SeriesSettings settings;
     settings.repetitions = 1000;
@@ -249,6 +249,7 @@ TEST_F(SeriesWindowTest, ClosingDuringASeriesStopsIt) {
     QSignalSpy ended(window_.get(), &SeriesWindow::seriesEnded);
     Button("measure")->click();
     ASSERT_TRUE(steps.wait(kPatienceMilliseconds));
+    boxes_.AnswerWith(QStringLiteral("Verwerfen"));
     window_->close();
     ASSERT_TRUE(ended.wait(kPatienceMilliseconds)) << "closing did not stop the series";
     EXPECT_LT(window_->Results().rows.size(), 25u);
