@@ -58,6 +58,10 @@ void ArrayView::ArrayChanged(const Stepper& stepper) {
 // Each cell whose state or variables changed is repainted and told anew: a
 // linear step changes two, a binary step may exclude half of the array.
 void ArrayView::Show(const Stepper& stepper) {
+    if (shown_.size() != static_cast<std::size_t>(stepper.Size())) {
+        ArrayChanged(stepper);
+        return;
+    }
     stepper_ = stepper;
     const CellGrid grid = Grid();
     for (int p = 0; p < Count(); ++p) {
