@@ -13,10 +13,10 @@ namespace {
 SeriesTable Run(const SeriesSettings& settings, std::ostream& errors, bool showProgress) {
     if (!showProgress) {
         QuietObserver quiet;
-        return RunSeries(settings, quiet, std::stop_token());
+        return RunSeries(settings, quiet);
     }
     TerminalProgress progress(errors);
-    SeriesTable table = RunSeries(settings, progress, std::stop_token());
+    SeriesTable table = RunSeries(settings, progress);
     progress.Done();
     return table;
 }

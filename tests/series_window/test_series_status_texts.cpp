@@ -61,6 +61,15 @@ TEST(EndTexts, SayWhenMergedStepsGaveFewerRowsThanAsked) {
               "dieselbe Dimension haben, werden nur einmal gemessen.");
 }
 
+TEST(TimingTexts, NameTheClocksCostAndResolution) {
+    SeriesTable table;
+    table.clockOverheadNanoseconds = 30;
+    table.clockResolutionNanoseconds = 100;
+    EXPECT_EQ(TimingText(table).toStdString(),
+              "Messaufwand je Messung: 0,030 µs, abgezogen; Auflösung der Uhr: 0,100 µs.\n"
+              "ns je Vergleich (Steigung des schlechtesten Falls): –");
+}
+
 // The worst case's median at N = 1000 and 2000 in microseconds.
 SeriesTable WithWorstCase(double atThousand, double atTwoThousand) {
     SeriesTable table = TableOf(2, 2, false);

@@ -11,7 +11,6 @@
 #include <QValueAxis>
 #include <QXYSeries>
 #include <ostream>
-#include <stop_token>
 
 #include "ComparisonChart.h"
 #include "ResultsTable.h"
@@ -30,7 +29,7 @@ constexpr int kCountColumns = 1 + static_cast<int>(kCaseCount) + 1;
 
 SeriesTable MeasuredByTheCore(const SeriesSettings& settings) {
     QuietObserver observer;
-    return RunSeries(settings, observer, std::stop_token());
+    return RunSeries(settings, observer);
 }
 
 struct ShortSeriesCase {
