@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ApplicationSetup.h"
+#include "KnownQtNotices.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ int RunWindowProgram(int argc, char** argv, const QString& applicationName,
     auto program = std::make_unique<RunningProgram>();
     program->programName = argc > 0 ? argv[0] : applicationName.toStdString();
     program->qtArguments[0] = program->programName.data();
+    KeepKnownQtNoticesQuiet();
     program->application =
         std::make_unique<QApplication>(program->qtArgumentCount, program->qtArguments);
     QApplication::setApplicationName(applicationName);

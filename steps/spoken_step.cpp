@@ -1,5 +1,6 @@
 #include "spoken_step.h"
 
+#include "both_texts.h"
 #include "step_texts.h"
 #include "stepper.h"
 
@@ -67,10 +68,7 @@ std::string SpokenSentence(const Stepper& stepper, StepPace pace) {
 
 std::string ShortSentence(const Stepper& stepper) {
     const auto step = stepper.Current();
-    if (!step || step->line == PseudocodeLine::AnswerYes ||
-        step->line == PseudocodeLine::AnswerNo) {
-        return Where(stepper);
-    }
+    if (!step || stepper.Finished()) return Where(stepper);
     return "Position " + GermanInteger(step->position) + ", Wert " + GermanInteger(step->value) +
            ".";
 }
@@ -85,4 +83,21 @@ std::string ToldSentence(const Stepper& stepper, StepPace pace, StepTelling tell
             break;
     }
     return {};
+}
+
+std::string ToldSentenceOfBoth(const Stepper& linear, const Stepper& binary, StepPace pace,
+                               StepTelling telling) {
+    if (telling == StepTelling::Silent) return {};
+    std::string told;
+    for (const Stepper* stepper : {&linear, &binary}) {
+        told += std::string(AlgorithmName(stepper->Algorithm())) + ". " +
+                ToldSentence(*stepper, pace, telling) + " ";
+    }
+    if (linear.Finished() && binary.Finished()) {
+        told += "Lineare gegen binäre Suche, " + VersusText(linear.Taken(), binary.Taken()) +
+                " Vergleiche.";
+    } else {
+        told.pop_back();
+    }
+    return told;
 }

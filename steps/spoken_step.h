@@ -44,3 +44,9 @@ std::string ShortSentence(const Stepper& stepper);
 
 // The sentence for the telling, empty when nothing is told.
 std::string ToldSentence(const Stepper& stepper, StepPace pace, StepTelling telling);
+
+// Both searches side by side: each one's sentence after its name, and once
+// both have answered "Lineare gegen binäre Suche, 20 gegen 5 Vergleiche.";
+// empty when nothing is told.
+std::string ToldSentenceOfBoth(const Stepper& linear, const Stepper& binary, StepPace pace,
+                               StepTelling telling);

@@ -1,5 +1,7 @@
 #include "stepper.h"
 
+#include <algorithm>
+
 #include "pseudocode.h"
 #include "search_trace.h"
 #include "values_in_use.h"
@@ -107,3 +109,5 @@ bool Stepper::Back() {
     --taken_;
     return true;
 }
+
+void Stepper::GoTo(std::int32_t steps) { taken_ = std::clamp(steps, 0, StepCount()); }

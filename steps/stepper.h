@@ -48,6 +48,8 @@ public:
     bool Back();
     // Back to the start.
     void Restart() { taken_ = 0; }
+    // To the given step, or the last one where the search has fewer.
+    void GoTo(std::int32_t steps);
 
 private:
     struct Trace {

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 
@@ -57,6 +58,10 @@ void ArrayView::ArrayChanged(const Stepper& stepper) {
 // Each cell whose state or variables changed is repainted and told anew: a
 // linear step changes two, a binary step may exclude half of the array.
 void ArrayView::Show(const Stepper& stepper) {
+    if (shown_.size() != static_cast<std::size_t>(stepper.Size())) {
+        ArrayChanged(stepper);
+        return;
+    }
     stepper_ = stepper;
     const CellGrid grid = Grid();
     for (int p = 0; p < Count(); ++p) {
@@ -278,9 +283,13 @@ void ArrayView::resizeEvent(QResizeEvent* event) {
     emit cellsMoved();
 }
 
+// A screen reader entering the list is told its current item, the cell
+// being compared, as it is when the item changes; queued, since Qt tells of
+// the view's own focus only after this.
 void ArrayView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     emit focusChanged(true);
+    QTimer::singleShot(0, this, [this] { TellFocus(FocusedPosition()); });
 }
 
 void ArrayView::focusOutEvent(QFocusEvent* event) {

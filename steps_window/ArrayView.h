@@ -24,7 +24,8 @@ public:
 
     // Positions 0..N-1 of the test array have new values.
     void ArrayChanged(const Stepper& stepper);
-    // The scan has moved: shows the cells the stepper marks anew.
+    // The scan has moved: shows the cells the stepper marks anew; a stepper
+    // over another dimension counts as a new array.
     void Show(const Stepper& stepper);
 
     int Count() const { return stepper_ ? stepper_->Size() : 0; }
