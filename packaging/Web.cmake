@@ -13,7 +13,7 @@ find_program(SUCHEN_PYTHON python3 REQUIRED)
 # its own size; a tablet shows a smaller page zoomed out to that size.
 set(SUCHEN_WEB_WINDOW_Suchen 925x606)
 set(SUCHEN_WEB_WINDOW_Messreihe 1000x700)
-set(SUCHEN_WEB_WINDOW_Schrittweise 1000x700)
+set(SUCHEN_WEB_WINDOW_Schrittweise 1280x900)
 
 get_property(app_targets DIRECTORY ${PROJECT_SOURCE_DIR}/app PROPERTY BUILDSYSTEM_TARGETS)
 set(SUCHEN_WEB_PROGRAMS "")

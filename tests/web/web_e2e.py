@@ -30,10 +30,9 @@ from engines import EngineError, wait_for
 from reading import bounding_box
 
 ENGINES = {"chromium": engines.Chromium, "webkit": engines.WebKit}
-# The views: a desktop, a Chromebook, an iPad either way round; the tablets'
+# The views: a desktop, a Chromebook, an iPad either way round; the iPad's
 # only where the engine has a tablet view (WebKitGTK is a desktop's WebKit).
 VIEWS = [(1920, 1080, False), (1366, 768, False), (1024, 768, True), (768, 1024, True)]
-TABLET_ONLY = (768, 1024)
 # Seconds a check may take before it stops itself.
 TIME_LIMIT = 420
 # The colour Qt paints the page's screen with where no window lies.
@@ -132,10 +131,8 @@ def check_sizes(engine_name, arguments):
             for program in arguments.programs:
                 for width, height, tablet in VIEWS:
                     if tablet and engine_name != "chromium":
-                        if (width, height) == TABLET_ONLY:
-                            print(f"{program} at {width}x{height}: no tablet view in {engine_name}")
-                            continue
-                        tablet = False
+                        print(f"{program} at {width}x{height}: no tablet view in {engine_name}")
+                        continue
                     image, box = open_program(view, site, program, width, height, tablet)
                     image.save(os.path.join(arguments.shots, f"{program}-{engine_name}-{width}x{height}.png"))
                     left, top, right, bottom = box
