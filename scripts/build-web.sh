@@ -37,7 +37,7 @@ PACKAGES="
 build-essential cmake ninja-build perl python3 xz-utils dpkg-dev zip gzip
 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n debian-archive-keyring
 emscripten node-acorn binaryen fonts-liberation fonts-dejavu-core
-chromium webkit2gtk-driver tesseract-ocr-deu python3-websocket python3-pil xvfb xauth xdotool imagemagick
+chromium webkit2gtk-driver firefox-esr tesseract-ocr-deu python3-websocket python3-pil xvfb xauth xdotool imagemagick
 "
 
 # Lean: only what the three windows use. Debian's repacked qtbase has no

@@ -7,7 +7,8 @@ close(), also after a failure.
 - Chromium: Debian's chromium, headless, through the DevTools protocol.
 - WebKit: Debian's webkit2gtk-driver (WebKitGTK's MiniBrowser, the engine of
   Safari) through W3C WebDriver, on a virtual X display of its own.
-- Firefox: Debian's firefox-esr, headless, through WebDriver BiDi.
+- Firefox: Debian's firefox-esr through WebDriver BiDi, on a virtual X
+  display of its own (headless, it draws no WebGL here).
 - Linux: the native program on a virtual X display, driven with xdotool, for
   the answers that the page must equal.
 """
@@ -266,7 +267,39 @@ def modifier_and_key(key):
     return "", key
 
 
-class WebDriverEngine(Engine):
+def pointer_actions(kind, x, y):
+    """WebDriver's actions of a click (or a tap) at a point of the view."""
+    return [{"type": "pointer", "id": kind, "parameters": {"pointerType": kind}, "actions": [
+        {"type": "pointerMove", "origin": "viewport", "x": int(x), "y": int(y), "duration": 0},
+        {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 100},
+        {"type": "pointerUp", "button": 0}]}]
+
+
+def key_actions(key):
+    """WebDriver's actions of a key, with its modifier held around it."""
+    modifiers, key = modifier_and_key(key)
+    value = WEBDRIVER_KEYS.get(key, key)
+    actions = [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]
+    if modifiers:
+        held = WEBDRIVER_KEYS[{"alt": "Alt", "ctrl": "Control"}[modifiers]]
+        actions = [{"type": "keyDown", "value": held}, *actions, {"type": "keyUp", "value": held}]
+    return [{"type": "key", "id": "keyboard", "actions": actions}]
+
+
+class ActionEngine(Engine):
+    """An engine that takes input as WebDriver's actions, through perform()."""
+
+    def click(self, x, y):
+        self.perform(pointer_actions("mouse", x, y))
+
+    def tap(self, x, y):
+        self.perform(pointer_actions("touch", x, y))
+
+    def key(self, key):
+        self.perform(key_actions(key))
+
+
+class WebDriverEngine(ActionEngine):
     """W3C WebDriver over HTTP, for WebKitGTK's driver."""
 
     def request(self, method, path, body=None):
@@ -303,29 +336,9 @@ class WebDriverEngine(Engine):
         data = self.request("GET", self.session("/screenshot"))
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
 
-    def pointer(self, kind, x, y):
-        self.request("POST", self.session("/actions"), {"actions": [{
-            "type": "pointer", "id": kind, "parameters": {"pointerType": kind}, "actions": [
-                {"type": "pointerMove", "origin": "viewport", "x": int(x), "y": int(y), "duration": 0},
-                {"type": "pointerDown", "button": 0}, {"type": "pause", "duration": 100},
-                {"type": "pointerUp", "button": 0}]}]})
+    def perform(self, actions):
+        self.request("POST", self.session("/actions"), {"actions": actions})
         self.request("DELETE", self.session("/actions"))
-
-    def click(self, x, y):
-        self.pointer("mouse", x, y)
-
-    def tap(self, x, y):
-        self.pointer("touch", x, y)
-
-    def key(self, key):
-        modifiers, key = modifier_and_key(key)
-        value = WEBDRIVER_KEYS.get(key, key)
-        actions = [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]
-        if modifiers:
-            held = WEBDRIVER_KEYS[{"alt": "Alt", "ctrl": "Control"}[modifiers]]
-            actions = [{"type": "keyDown", "value": held}, *actions, {"type": "keyUp", "value": held}]
-        self.request("POST", self.session("/actions"), {"actions": [
-            {"type": "key", "id": "keyboard", "actions": actions}]})
 
 
 class WebKit(WebDriverEngine):
@@ -347,6 +360,78 @@ class WebKit(WebDriverEngine):
             return self.request("GET", "/status")["ready"]
         except (OSError, EngineError):
             return False
+
+
+class Firefox(ActionEngine):
+    """Firefox ESR through WebDriver BiDi, on a virtual display of its own:
+    headless, it draws no WebGL here."""
+
+    name = "firefox"
+
+    def __init__(self):
+        super().__init__()
+        display = virtual_display(self.processes)
+        port = free_port()
+        profile = os.path.join(self.work, "profile")
+        os.mkdir(profile)
+        environment = dict(os.environ, DISPLAY=display)
+        environment.pop("WAYLAND_DISPLAY", None)
+        self.processes.start("firefox", ["firefox-esr", f"--remote-debugging-port={port}", "--profile", profile,
+                                         "--no-remote"], env=environment)
+        self.socket = wait_for("Firefox's WebDriver BiDi", lambda: self.connect(port))
+        self.next_id = 0
+        self.call("session.new", capabilities={})
+        self.context = self.call("browsingContext.getTree")["contexts"][0]["context"]
+
+    @staticmethod
+    def connect(port):
+        try:
+            return websocket.create_connection(f"ws://127.0.0.1:{port}/session", timeout=PATIENCE,
+                                               suppress_origin=True)
+        except OSError:
+            return None
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.next_id:
+                if message.get("type") == "error":
+                    raise EngineError(f"{method}: {message.get('message')}")
+                return message["result"]
+
+    def quit(self):
+        self.call("session.end")
+        self.socket.close()
+
+    def open(self, url, width, height, tablet=False):
+        if tablet:
+            raise EngineError("Firefox has no tablet view here")
+        self.call("browsingContext.setViewport", context=self.context, viewport={"width": width, "height": height})
+        self.call("browsingContext.navigate", context=self.context, url=url, wait="complete")
+
+    def evaluate(self, expression):
+        result = self.call("script.evaluate", expression=expression, target={"context": self.context},
+                           awaitPromise=False)
+        if result["type"] == "exception":
+            raise EngineError(f"{expression}: {result['exceptionDetails']['text']}")
+        return bidi_value(result["result"])
+
+    def screenshot(self):
+        data = self.call("browsingContext.captureScreenshot", context=self.context)["data"]
+        return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
+
+    def perform(self, actions):
+        self.call("input.performActions", context=self.context, actions=actions)
+        self.call("input.releaseActions", context=self.context)
+
+
+def bidi_value(remote):
+    """A value of WebDriver BiDi's serialisation as Python's."""
+    if remote["type"] == "array":
+        return [bidi_value(item) for item in remote["value"]]
+    return remote.get("value")
 
 
 class Linux(Engine):

@@ -23,6 +23,7 @@ MAGNITUDE_RIGHT_ARROW = (337, 160)
 SEARCHED_NUMBER_BOX = (26, 90, 149, 31)
 COUNT_BOX = (402, 290, 181, 31)
 RESULT_BOX = (470, 478, 120, 56)
+START_TIME_BOX = (402, 74, 181, 37)
 FIRST_LINE_BOX = (594, 50, 70, 14)
 ERROR_TEXT = "ist kein gültiger Integerwert"
 
@@ -51,13 +52,15 @@ def read_until(view, window, box, accept, what):
 
 
 def suchen_answer(view, window, press):
-    """Reads the searched number, then "Testen": the result and the count."""
+    """Reads the searched number, then "Testen": the result and the count,
+    once the start time shows this test's clock reading."""
     searched = read(view, window, SEARCHED_NUMBER_BOX)
+    started_before = read(view, window, START_TIME_BOX)
     press(TEST)
-    count = read_until(view, window, COUNT_BOX, lambda text: number_in(text) not in (None, 0),
-                       "a count after Testen")
+    read_until(view, window, START_TIME_BOX, lambda text: re.search(r"\d+:\d+", text) and text != started_before,
+               "the start time of Testen")
     return {"searched": number_in(searched), "result": read(view, window, RESULT_BOX),
-            "count": number_in(count)}
+            "count": number_in(read(view, window, COUNT_BOX))}
 
 
 def suchen(view, window, tap=False):

@@ -29,7 +29,7 @@ import programs
 from engines import EngineError, wait_for
 from reading import bounding_box
 
-ENGINES = {"chromium": engines.Chromium, "webkit": engines.WebKit}
+ENGINES = {"chromium": engines.Chromium, "webkit": engines.WebKit, "firefox": engines.Firefox}
 # The views: a desktop, a Chromebook, an iPad either way round; the iPad's
 # only where the engine has a tablet view (WebKitGTK is a desktop's WebKit).
 VIEWS = [(1920, 1080, False), (1366, 768, False), (1024, 768, True), (768, 1024, True)]
@@ -55,12 +55,20 @@ class Site:
         self.server.wait(10)
 
 
+def loader_status(view):
+    """The loader's status; "" while the page is still being replaced, when
+    an engine may fail to answer a script."""
+    try:
+        return view.evaluate("window.qtLoader ? String(window.qtLoader.status) : ''")
+    except EngineError:
+        return ""
+
+
 def open_program(view, site, program, width=1920, height=1080, tablet=False):
     """Opens the program's page and waits until its window is drawn and
     still; gives the view's image and the window's box in it."""
     view.open(site.url(f"{program}.html"), width, height, tablet)
-    wait_for(f"{program} running", lambda: view.evaluate(
-        "window.qtLoader ? String(window.qtLoader.status) : ''") in ("Running", "Exited"), interval=0.2)
+    wait_for(f"{program} running", lambda: loader_status(view) in ("Running", "Exited"), interval=0.2)
     status = view.evaluate("String(window.qtLoader.status) + ': ' + String(window.qtLoader.exitText)")
     if not status.startswith("Running"):
         raise EngineError(f"{program} did not run: {status}")
