@@ -17,7 +17,7 @@ std::wstring Wide(const QString& path) { return QDir::toNativeSeparators(path).t
 
 bool SyncToDisk(QFileDevice& file) { return file.handle() >= 0 && _commit(file.handle()) == 0; }
 
-bool ReplaceFile(const QString& from, const QString& to) {
+bool PutInPlaceOf(const QString& from, const QString& to) {
     return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
