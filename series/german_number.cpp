@@ -1,8 +1,8 @@
 #include "german_number.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -62,7 +62,10 @@ struct ExactDecimal {
 };
 
 ExactDecimal ExactDigits(double magnitude) {
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    // The bits through memcpy: emscripten's C++ library has no std::bit_cast.
+    static_assert(sizeof(std::uint64_t) == sizeof(double));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
     const auto biased = static_cast<int>(bits >> 52);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);

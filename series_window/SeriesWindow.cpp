@@ -209,14 +209,6 @@ void SeriesWindow::ScaleFonts(int index) {
     table_->SetScale(scale);
 }
 
-bool SeriesWindow::Save() {
-    const QString chosen =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Messreihe speichern"),
-                                     QDir(lastFolder_).filePath(QStringLiteral("messreihe.csv")),
-                                     QStringLiteral("CSV-Dateien (*.csv)"));
-    return !chosen.isEmpty() && SaveChosen(chosen);
-}
-
 bool SeriesWindow::SaveChosen(const QString& chosen) {
     const QString csvPath = WithCsvEnding(chosen);
     lastFolder_ = QFileInfo(csvPath).absolutePath();

@@ -152,7 +152,7 @@ def schrittweise(view, window_box):
     view.press("alt+g", "ctrl+a")
     view.type_text("-42")
     view.press("Return")
-    settle()
+    steps_ready(view, window_box, "-42 unter 1000")
     view.press("alt+e")
     shown = {"ascending": steps_end(view, window_box)}
     view.press("alt+f", "Down", "Down", "alt+w", "ctrl+a")
@@ -160,20 +160,33 @@ def schrittweise(view, window_box):
     view.press("alt+g", "ctrl+a")
     view.type_text("7")
     view.press("Return")
-    settle()
+    steps_ready(view, window_box, "7 unter 1000")
     view.press("alt+e")
     shown["same values"] = steps_end(view, window_box)
     return shown
 
 
-def steps_end(view, window_box):
+def status_text(view, window_box):
+    """The text of the bottom of Schrittweise's window, where its status line is."""
     left, top, right, bottom = window_box
     status_strip = (left, bottom - (bottom - top) // 8, right, bottom)
+    # Tesseract reads a lone 0 now and then as the letter O, a minus as a dash.
+    text = read_text(view.screenshot(), status_strip, single_line=False)
+    return re.sub(r"\bO\b", "0", text).replace("—", "-").replace("−", "-")
+
+
+def steps_ready(view, window_box, searched):
+    """Waits until the status line says that a scan for `searched` is set up."""
+    wait_for(f"Schrittweise ready for {searched}",
+             lambda: f"gesucht wird {searched}" in status_text(view, window_box).replace(".", ""),
+             patience=20, interval=0.5)
+
+
+def steps_end(view, window_box):
     sentence = []
 
     def check():
-        # Tesseract reads a lone 0 now and then as the letter O.
-        text = re.sub(r"\bO\b", "0", read_text(view.screenshot(), status_strip, single_line=False))
+        text = status_text(view, window_box)
         found = STEPS_END.search(text)
         sentence[:] = [found.group(0) if found else text]
         return found

@@ -19,6 +19,7 @@ Usage: web_e2e.py CHECK ENGINE --site SITE --native APP_DIR --shots DIR
 
 import argparse
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -27,7 +28,7 @@ import time
 import engines
 import programs
 from engines import EngineError, wait_for
-from reading import bounding_box
+from reading import bounding_box, read_text
 
 ENGINES = {"chromium": engines.Chromium, "webkit": engines.WebKit, "firefox": engines.Firefox}
 # The views: a desktop, a Chromebook, an iPad either way round; the iPad's
@@ -158,6 +159,66 @@ def check_sizes(engine_name, arguments):
     return failures
 
 
+# The columns of Messreihe's CSV that the same settings fix: the dimension,
+# the best and the worst case (the average case depends on the random fill).
+FIXED_COLUMNS = ("Dimension", "bester Fall", "schlechtester Fall")
+
+
+def fixed_columns(csv_text):
+    rows = [line.split(";") for line in csv_text.strip().splitlines()]
+    keep = [index for index, name in enumerate(rows[0])
+            if name.startswith("Dimension") or (name.startswith("Vergleiche") and
+                                                any(case in name for case in FIXED_COLUMNS[1:]))]
+    return [[row[index] for index in keep] for row in rows]
+
+
+def check_series(engine_name, arguments):
+    """Messreihe: a short series by keyboard, then "Speichern": every file
+    arrives as a download, the CSV's counts equal the Linux program's."""
+    if engine_name != "chromium":
+        return [f"downloads are read in Chromium only, not in {engine_name}"]
+    native = subprocess.run([os.path.join(arguments.native, "Messreihe"), "--csv", "--bis=10000", "--schritte=5"],
+                            capture_output=True, text=True, check=True).stdout
+    downloads = os.path.join(arguments.shots, "downloads")
+    shutil.rmtree(downloads, ignore_errors=True)
+    os.makedirs(downloads)
+    site = Site(arguments.site)
+    try:
+        with engines.Chromium() as view:
+            view.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+            image, box = open_program(view, site, "Messreihe")
+            left, top, right, bottom = box
+            view.click(left + 20, bottom - 8)
+            view.press("alt+g", "ctrl+a")
+            view.type_text("10000")
+            view.press("alt+z", "ctrl+a")
+            view.type_text("5")
+            view.press("Return")
+            try:
+                wait_for("the series' end", lambda: "Fertig:" in read_text(
+                    view.screenshot(), box, single_line=False), patience=120, interval=1)
+            finally:
+                view.screenshot().save(os.path.join(arguments.shots, "Messreihe-chromium.png"))
+            view.press("alt+s")
+            names = wait_for("six downloads", lambda: (lambda found: found if len(found) == 6 else None)(
+                sorted(name for name in os.listdir(downloads) if not name.endswith(".crdownload"))),
+                patience=60, interval=0.5)
+    finally:
+        site.close()
+    print("downloaded:", names, flush=True)
+    failures = []
+    expected = ["messreihe-laufzeit.png", "messreihe-laufzeit.svg", "messreihe-vergleiche.png",
+                "messreihe-vergleiche.svg", "messreihe.csv", "messreihe.xlsx"]
+    if names != expected:
+        failures.append(f"the downloads are {names}, not {expected}")
+    # The saved file begins with a byte order mark for spreadsheets.
+    with open(os.path.join(downloads, "messreihe.csv"), encoding="utf-8-sig") as csv:
+        page = csv.read()
+    if fixed_columns(page) != fixed_columns(native):
+        failures.append(f"the page's CSV counts {fixed_columns(page)}, the Linux program's {fixed_columns(native)}")
+    return failures
+
+
 class ChromiumWithout(engines.Chromium):
     """Chromium started with flags, and a script run before each page's own."""
 
@@ -201,7 +262,7 @@ def stop(number, frame):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("check", choices=["programs", "sizes", "messages"])
+    parser.add_argument("check", choices=["programs", "sizes", "messages", "series"])
     parser.add_argument("engine", choices=sorted(ENGINES))
     parser.add_argument("--site", required=True)
     parser.add_argument("--native", required=True)
@@ -215,7 +276,8 @@ def main():
     signal.signal(signal.SIGTERM, stop)
     signal.signal(signal.SIGALRM, stop)
     signal.alarm(TIME_LIMIT)
-    check = {"programs": check_programs, "sizes": check_sizes, "messages": check_messages}[arguments.check]
+    check = {"programs": check_programs, "sizes": check_sizes, "messages": check_messages,
+             "series": check_series}[arguments.check]
     try:
         failures = check(arguments.engine, arguments)
     except EngineError as error:
