@@ -32,7 +32,7 @@ foreach(face LiberationSans-Regular LiberationSans-Bold LiberationSans-Italic Li
     LiberationSerif-Regular LiberationSerif-Bold LiberationSerif-Italic LiberationSerif-BoldItalic)
   list(APPEND SUCHEN_FONTS /usr/share/fonts/truetype/liberation/${face}.ttf)
 endforeach()
-foreach(face DejaVuSans DejaVuSans-Bold DejaVuSerif DejaVuSerif-Bold)
+foreach(face DejaVuSans DejaVuSans-Bold DejaVuSansMono DejaVuSansMono-Bold DejaVuSerif DejaVuSerif-Bold)
   list(APPEND SUCHEN_FONTS /usr/share/fonts/truetype/dejavu/${face}.ttf)
 endforeach()
 

@@ -1,8 +1,11 @@
 #!/bin/bash
 # Builds the Debian package from the build tree into a folder of its own and
-# reads its Depends: the fonts the windows use, Qt's German translation and
-# the libraries the series' window links for its SVG pictures and workbooks
-# must be named, so that an installed program looks and saves as built.
+# compares its whole Depends with the expected list, entry by entry in any
+# order: what the programs load at run time (Qt's platform plugins, Qt's
+# German translation, the fonts the windows use) and what dpkg-shlibdeps
+# finds for the libraries they link, each with its version. Any entry lost or
+# added, or a version changed, fails, so that an installed program starts,
+# looks and saves as built.
 # Usage: package_depends.sh BUILD_DIR
 set -eu
 BUILD="$1"
@@ -17,13 +20,16 @@ DEB=$(find "$WORK" -maxdepth 1 -name '*.deb' | head -n 1)
 [ -n "$DEB" ] || { echo "FAIL: cpack made no .deb" >&2; exit 1; }
 depends=$(dpkg-deb -f "$DEB" Depends)
 echo "Depends: $depends"
-failures=0
-for package in fonts-dejavu-core fonts-liberation qt6-translations-l10n libqt6svg6 libxlsxwriter4; do
-    # A name in the list, followed by a version, a comma or the end.
-    if ! printf '%s,' "$depends" | grep -Eq "(^|, )$package( \([^)]*\))?,"; then
-        echo "FAIL: the package's Depends do not name $package" >&2
-        failures=$((failures + 1))
-    fi
-done
-[ "$failures" -eq 0 ] && echo "ok: the package depends on the fonts, the translations and the libraries"
-[ "$failures" -eq 0 ]
+EXPECTED="qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core,
+libc6 (>= 2.34), libgcc-s1 (>= 3.0), libqt6charts6 (>= 6.2.1), libqt6core6 (>= 6.4.0),
+libqt6gui6 (>= 6.1.2), libqt6svg6 (>= 6.2.0), libqt6widgets6 (>= 6.1.2), libstdc++6 (>= 11),
+libxcb1, libxlsxwriter4 (>= 1.1.4)"
+# One entry a line, sorted.
+entries() { tr '\n' ' ' | sed 's/, */\n/g' | sed 's/^ *//; s/ *$//' | sort; }
+difference=$(diff <(entries <<<"$EXPECTED") <(entries <<<"$depends")) && {
+    echo "ok: the package's Depends are the expected ones"
+    exit 0
+}
+echo "FAIL: the package's Depends differ from the expected ones (< expected, > built):" >&2
+echo "$difference" >&2
+exit 1
