@@ -133,7 +133,7 @@ add_custom_target(windows_runtime ALL
 add_dependencies(windows_runtime ${SUCHEN_PROGRAMS})
 
 # The installed folder: the programs, their runtime, the licence texts and
-# notices, README's Windows section; then the MSI and the zip.
+# notices, the German read-me; then the MSI and the zip.
 set(SUCHEN_PACKAGE_ROOT ${SUCHEN_PACKAGING_DIR}/windows-root)
 set(SUCHEN_PACKAGE_BASE ${PROJECT_BINARY_DIR}/suchen-auf-vorhandensein-${PROJECT_VERSION}-windows-x64)
 set(SUCHEN_LICENCE_FILES ${PROJECT_SOURCE_DIR}/COPYING ${SUCHEN_WINDOWS_DIR}/Lizenzhinweise.txt)
@@ -157,7 +157,7 @@ add_custom_target(windows_packages
   COMMAND ${SUCHEN_PYTHON} ${SUCHEN_WINDOWS_DIR}/assemble.py
           --root ${SUCHEN_PACKAGE_ROOT} --base ${SUCHEN_PACKAGE_BASE}
           --version ${PROJECT_VERSION} --product ${SUCHEN_PRODUCT}
-          --readme ${PROJECT_SOURCE_DIR}/README.md --strip ${SUCHEN_STRIP} --wixl ${SUCHEN_WIXL}
+          --readme ${SUCHEN_WINDOWS_DIR}/LIESMICH.txt --strip ${SUCHEN_STRIP} --wixl ${SUCHEN_WIXL}
           --licences ${SUCHEN_LICENCE_FILES} /usr/share/common-licenses/GPL-3=GPL-3.txt
                      /usr/share/common-licenses/LGPL-3=LGPL-3.txt ${SUCHEN_COPYRIGHT_FILES}
           --programs ${SUCHEN_MENU_ENTRIES}

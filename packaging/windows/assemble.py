@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Completes the installed folder of the Windows programs and packs it.
 
-Adds the licence texts and notices and README's Windows section to the folder
-of the programs and their runtime, strips the programs and libraries, and
+Adds the licence texts and notices and the German read-me for teachers and IT
+to the folder of the programs and their runtime, strips the programs and libraries, and
 writes the MSI (with msitools' wixl: per machine into Program Files, a
 Start-menu entry for each program, an uninstall entry, one upgrade code for
 every version) and a portable zip of the same files.
@@ -10,7 +10,6 @@ every version) and a portable zip of the same files.
 
 import argparse
 import pathlib
-import re
 import shutil
 import subprocess
 import uuid
@@ -23,7 +22,7 @@ UPGRADE_CODE = "6F0B3C52-8A1D-4E57-9C2B-5D7A4E31B8C9"
 # to version as long as its path stays.
 COMPONENT_NAMESPACE = uuid.UUID("0E6C2D1A-7B39-4F04-A8D5-3C9E61F2B7A4")
 LICENCE_FOLDER = "Lizenzen"
-README_NAME = "LIESMICH-Windows.txt"
+README_NAME = "LIESMICH.txt"
 
 
 def parse_arguments():
@@ -32,7 +31,8 @@ def parse_arguments():
     parser.add_argument("--base", required=True, help="path of the MSI and zip without suffix")
     parser.add_argument("--version", required=True)
     parser.add_argument("--product", required=True)
-    parser.add_argument("--readme", type=pathlib.Path, required=True)
+    parser.add_argument("--readme", type=pathlib.Path, required=True,
+                        help="the read-me, with @VERSION@ for the version")
     parser.add_argument("--strip", required=True)
     parser.add_argument("--wixl", required=True)
     parser.add_argument("--licences", nargs="+", required=True,
@@ -42,16 +42,7 @@ def parse_arguments():
     return parser.parse_args()
 
 
-def windows_section(readme):
-    """README's section "Windows" up to the next section of the same level."""
-    text = readme.read_text(encoding="utf-8")
-    found = re.search(r"^## Windows\b.*?(?=^## |\Z)", text, re.MULTILINE | re.DOTALL)
-    if not found:
-        raise SystemExit(f"{readme} has no section '## Windows'")
-    return found.group(0).strip() + "\n"
-
-
-def add_documents(root, licences, readme):
+def add_documents(root, licences, readme, version):
     folder = root / LICENCE_FOLDER
     folder.mkdir(exist_ok=True)
     for licence in licences:
@@ -59,7 +50,8 @@ def add_documents(root, licences, readme):
         shutil.copyfile(source, folder / (name or pathlib.Path(source).name))
     shutil.copyfile(folder / "COPYING", root / "COPYING.txt")
     (folder / "COPYING").unlink()
-    text = windows_section(readme).replace("\n", "\r\n")
+    # As Notepad reads it: CRLF, UTF-8 with a byte order mark.
+    text = readme.read_text(encoding="utf-8").replace("@VERSION@", version).replace("\n", "\r\n")
     (root / README_NAME).write_bytes(text.encode("utf-8-sig"))
 
 
@@ -163,7 +155,7 @@ def write_zip(root, path, product):
 
 def main():
     arguments = parse_arguments()
-    add_documents(arguments.root, arguments.licences, arguments.readme)
+    add_documents(arguments.root, arguments.licences, arguments.readme, arguments.version)
     strip(arguments.root, arguments.strip)
     wxs = pathlib.Path(arguments.base + ".wxs")
     write_wxs(arguments.root, wxs, arguments.product, arguments.version, arguments.programs)

@@ -40,7 +40,7 @@ uninstall_entries() {
 
 msiexec /i "$BASE.msi"
 for file in Suchen.exe Messreihe.exe Qt6Core.dll platforms/qwindows.dll translations/qtbase_de.qm \
-    fonts/LiberationSans-Regular.ttf COPYING.txt LIESMICH-Windows.txt Lizenzen/LGPL-3.txt Lizenzen/GPL-3.txt \
+    fonts/LiberationSans-Regular.ttf COPYING.txt LIESMICH.txt Lizenzen/LGPL-3.txt Lizenzen/GPL-3.txt \
     Lizenzhinweise.txt qt.conf; do
     [ -f "$INSTALLED/$file" ] || [ -f "$INSTALLED/Lizenzen/$file" ] || fail "not installed: $file"
 done
