@@ -128,7 +128,16 @@ build_cache() {
 # shellcheck disable=SC2086 # one word per package name
 sh scripts/install-packages.sh $PACKAGES
 CACHE=${SUCHEN_WINDOWS_CACHE:-/var/cache}/suchen-windows-qt-$(cache_key)
+# One build of a cache at a time: a second run waits for the first, which
+# shares its work folder, and then finds the cache complete.
+mkdir -p "$(dirname "$CACHE")"
+exec 9>"$CACHE.lock"
+if ! flock -n 9; then
+    echo "Waiting for another run that builds $CACHE"
+    flock 9
+fi
 [ -f "$CACHE/.complete" ] || build_cache "$CACHE"
+flock -u 9
 export SUCHEN_WINDOWS_QT="$CACHE"
 echo "Windows Qt: $SUCHEN_WINDOWS_QT"
 [ "${SUCHEN_WINDOWS_QT_ONLY:-}" = 1 ] && exit 0
