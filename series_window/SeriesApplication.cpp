@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "ApplicationSetup.h"
+#include "ScreenCentre.h"
 #include "SeriesWindow.h"
 #include "Utf8Text.h"
 
@@ -15,6 +16,7 @@ int RunSeriesWindow(char* programName, const SeriesSettings& settings) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     SetUpApplication();
     SeriesWindow window(settings);
+    CentreOnScreen(window);
     window.show();
     return application.exec();
 }

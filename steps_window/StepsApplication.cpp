@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "ApplicationSetup.h"
+#include "ScreenCentre.h"
 #include "StepsWindow.h"
 
 int RunStepsWindow(char* programName) {
@@ -14,6 +15,7 @@ int RunStepsWindow(char* programName) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     SetUpApplication();
     StepsWindow window;
+    CentreOnScreen(window);
     window.show();
     return application.exec();
 }

@@ -9,8 +9,8 @@ set -u
 SOURCE_DIR="$1"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# shellcheck source=../failures.sh
+. "$(dirname "$0")/../failures.sh"
 
 # shellcheck source=../../scripts/windows-sources.sh
 . "$SOURCE_DIR/scripts/windows-sources.sh"

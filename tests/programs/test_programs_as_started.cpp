@@ -1,8 +1,10 @@
 // The three programs as they start, each through the very function its main
 // calls: while the window runs, Qt's own texts (an edit's context menu, a
-// standard button) read in German, and every text of the window, its charts'
+// standard button) read in German, every text of the window, its charts'
 // included, and of a message box is drawn in one of the families that the
-// programs bring, whatever fonts the system has.
+// programs bring, whatever fonts the system has, and the framed window opens
+// within the screen's available area (Messreihe and Schrittweise in its
+// middle).
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -34,10 +38,17 @@ struct RunningProgram {
     QString cancelButton;
     QSet<QString> windowFamilies;
     QSet<QString> messageBoxFamilies;
+    QRect frame;
+    QRect available;
     bool read = false;
 };
 
 RunningProgram seen;
+
+std::string Text(const QRect& rect) {
+    return std::to_string(rect.width()) + " x " + std::to_string(rect.height()) + " at " +
+           std::to_string(rect.x()) + "," + std::to_string(rect.y());
+}
 bool armed = false;
 
 void AddFamiliesOf(QWidget* top, QSet<QString>& families) {
@@ -58,6 +69,8 @@ void AddFamiliesOf(QWidget* top, QSet<QString>& families) {
 void ReadRunningProgram() {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible()) continue;
+        seen.frame = top->frameGeometry();
+        seen.available = top->screen()->availableGeometry();
         AddFamiliesOf(top, seen.windowFamilies);
         if (auto* edit = top->findChild<QLineEdit*>(); edit != nullptr && seen.editMenu.isEmpty()) {
             const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
@@ -76,9 +89,10 @@ void ReadRunningProgram() {
 }
 
 // Runs as each application object is made; the program's window is shown
-// before the event loop handles the timer.
+// and placed (the main window half a second after it is shown where nothing
+// activates it) before the timer runs out.
 void ReadOnceRunning() {
-    if (armed) QTimer::singleShot(0, ReadRunningProgram);
+    if (armed) QTimer::singleShot(1000, ReadRunningProgram);
 }
 Q_COREAPP_STARTUP_FUNCTION(ReadOnceRunning)
 
@@ -86,6 +100,7 @@ struct Program {
     const char* name;
     std::function<int(char*)> run;
     QSet<QString> families;
+    bool centred;
 };
 
 const QSet<QString> kSans{QStringLiteral("DejaVu Sans")};
@@ -94,11 +109,13 @@ const Program kPrograms[] = {
     {"Suchen",
      RunMainWindow,
      {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-      QStringLiteral("Liberation Serif")}},
-    {"Messreihe", [](char* name) { return RunSeriesWindow(name, SeriesSettings{}); }, kSans},
+      QStringLiteral("Liberation Serif")},
+     false},
+    {"Messreihe", [](char* name) { return RunSeriesWindow(name, SeriesSettings{}); }, kSans, true},
     {"Schrittweise",
      RunStepsWindow,
-     {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono")}},
+     {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono")},
+     true},
 };
 
 class ProgramAsStarted : public testing::TestWithParam<Program> {};
@@ -120,6 +137,16 @@ TEST_P(ProgramAsStarted, SpeaksQtsGermanAndDrawsInTheFamiliesItBrings) {
     for (const QString& family : seen.windowFamilies) {
         EXPECT_TRUE(program.families.contains(family))
             << "the window draws text in " << family.toStdString();
+    }
+    EXPECT_TRUE(seen.available.contains(seen.frame))
+        << "the frame " << Text(seen.frame) << " reaches past the available area "
+        << Text(seen.available);
+    if (program.centred) {
+        // Up to half a title bar off the middle: the frame is not known
+        // before the window is shown.
+        const QPoint offset = seen.frame.center() - seen.available.center();
+        EXPECT_LE(std::abs(offset.x()), 24) << Text(seen.frame) << " in " << Text(seen.available);
+        EXPECT_LE(std::abs(offset.y()), 24) << Text(seen.frame) << " in " << Text(seen.available);
     }
     for (const QString& family : seen.messageBoxFamilies) {
         EXPECT_TRUE(kSans.contains(family))
