@@ -6,11 +6,12 @@
 #include "ApplicationSetup.h"
 #include "ScreenCentre.h"
 #include "StepsWindow.h"
+#include "ToolkitArguments.h"
 
 int RunStepsWindow(char* programName) {
-    int qtArgumentCount = 1;
-    char* qtArguments[] = {programName, nullptr};
-    QApplication application(qtArgumentCount, qtArguments);
+    std::vector<char*> qtArguments = ToolkitArguments(programName);
+    int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
+    QApplication application(qtArgumentCount, qtArguments.data());
     QApplication::setApplicationName(QStringLiteral("Schrittweise"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     SetUpApplication();

@@ -3,12 +3,13 @@
 #include <QApplication>
 
 #include "ApplicationSetup.h"
+#include "ToolkitArguments.h"
 #include "Unit1.h"
 
 int RunMainWindow(char* programName) {
-    int qtArgumentCount = 1;
-    char* qtArguments[] = {programName, nullptr};
-    QApplication application(qtArgumentCount, qtArguments);
+    std::vector<char*> qtArguments = ToolkitArguments(programName);
+    int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
+    QApplication application(qtArgumentCount, qtArguments.data());
     SetUpApplication();
     TForm1 window;
     window.show();
