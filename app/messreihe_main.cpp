@@ -6,7 +6,9 @@
 
 #include "DisplayConnection.h"
 #include "ParentConsole.h"
-#include "SeriesApplication.h"
+#include "SeriesWindow.h"
+#include "Utf8Text.h"
+#include "WindowProgram.h"
 #include "series.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
         std::cerr << *missing << '\n';
         return 1;
     }
-    std::string name(kProgramName);
-    return RunSeriesWindow(argc > 0 ? argv[0] : name.data(), line.settings);
+    // The program's own options are read already; Qt is handed none of them.
+    return RunWindowProgram(argc, argv, Utf8Text(kProgramName),
+                            [&line] { return std::make_unique<SeriesWindow>(line.settings); });
 }

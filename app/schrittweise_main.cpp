@@ -3,14 +3,15 @@
 #include <string>
 
 #include "DisplayConnection.h"
-#include "StepsApplication.h"
+#include "StepsWindow.h"
+#include "WindowProgram.h"
 
-// The program takes no arguments; Qt is handed the program's name alone.
+// The program takes no arguments and ignores any it is given.
 int main(int argc, char** argv) {
     if (const std::optional<std::string> missing = MissingDisplay("Schrittweise")) {
         std::cerr << *missing << '\n';
         return 1;
     }
-    char name[] = "Schrittweise";
-    return RunStepsWindow(argc > 0 ? argv[0] : name);
+    return RunWindowProgram(argc, argv, QStringLiteral("Schrittweise"),
+                            [] { return std::make_unique<StepsWindow>(); });
 }

@@ -94,7 +94,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "the number of comparisons and the start, end and elapsed clock times."
   "Its second program, Messreihe, measures the best, average and worst case"
   "over many dimensions at once and draws comparisons and run times in two"
-  "charts; it saves the table as CSV and the charts as PNG. Its third,"
+  "charts; it saves the table as CSV and as a workbook with its charts, and"
+  "the charts as PNG and SVG. Its third,"
   "Schrittweise, shows one scan comparison by comparison on the same fills,"
   "with the pseudocode line being run, and ends with the same count."
   "All texts of the programs are German.")

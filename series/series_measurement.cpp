@@ -1,14 +1,15 @@
 #include "series_measurement.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "case_numbers.h"
 #include "clock_overhead.h"
 #include "exact_average.h"
 #include "series_run.h"
 #include "silent_listing.h"
 #include "statistics.h"
 #include "step_dimensions.h"
+#include "values_in_use.h"
 #include "workbench.h"
 
 namespace {
@@ -18,26 +19,11 @@ void FillTestArray(const SeriesSettings& settings) {
     FillOfKind(settings.fill, listing, settings.sameValue);
 }
 
-// A value that none of the positions 0..n-1 holds: one above the largest, or,
-// when the largest is the largest integer, one below the smallest. No fill
-// writes both ends of the integer range.
-std::int32_t AbsentValue(std::int32_t n) {
-    const auto first = TestArray.begin();
-    const auto [low, high] = std::minmax_element(first, first + n);
-    return *high < std::numeric_limits<std::int32_t>::max() ? *high + 1 : *low - 1;
-}
-
-std::int32_t SearchedValue(SearchCase c, std::int32_t n, std::uint32_t& positionSeed,
-                           std::int32_t absent) {
-    switch (c) {
-        case SearchCase::Best:
-            return TestArray[0];
-        case SearchCase::Average:
-            return TestArray[static_cast<std::size_t>(NextBelow(positionSeed, n))];
-        case SearchCase::Worst:
-            return absent;
-    }
-    return absent;
+// The number a case searches; the worst case's number not held is found
+// once for a step, since finding it reads the whole array.
+std::int32_t SearchedValue(SearchCase c, std::uint32_t& positionSeed, std::int32_t absent) {
+    if (c == SearchCase::Worst) return absent;
+    return CaseNumber(SearchAlgorithm::Linear, c, ValuesInUse(), positionSeed);
 }
 
 std::uint32_t StartSeed(const SeriesSettings& settings) {
@@ -94,15 +80,14 @@ bool SeriesMeasurement::MeasureStep(std::int32_t n) {
     FillTestArray(settings_);
     AddWork(n);
     if (settings_.cases[CaseIndex(SearchCase::Average)]) {
-        exactAverage_ =
-            ExactAverageComparisons(std::span(TestArray.data(), static_cast<std::size_t>(n)));
+        exactAverage_ = ExactAverageComparisons(ValuesInUse());
     }
-    const std::int32_t absent = AbsentValue(n);
+    const std::int32_t absent = NumberNotHeld(ValuesInUse());
     for (std::size_t r = 0; r < static_cast<std::size_t>(settings_.repetitions); ++r) {
         for (const SearchCase c : kAllCases) {
             if (!settings_.cases[CaseIndex(c)]) continue;
             if (stop_.stop_requested()) return false;
-            const ScanRecord scan = Scan(c, r, n, absent);
+            const ScanRecord scan = Scan(c, r, absent);
             AddWork(n);
             observer_.Scanned(scan, progress_);
         }
@@ -110,9 +95,8 @@ bool SeriesMeasurement::MeasureStep(std::int32_t n) {
     return true;
 }
 
-ScanRecord SeriesMeasurement::Scan(SearchCase c, std::size_t repetition, std::int32_t n,
-                                   std::int32_t absent) {
-    const std::int32_t searched = SearchedValue(c, n, positionSeed_, absent);
+ScanRecord SeriesMeasurement::Scan(SearchCase c, std::size_t repetition, std::int32_t absent) {
+    const std::int32_t searched = SearchedValue(c, positionSeed_, absent);
     const std::int64_t start = clock_.Nanoseconds();
     const PresenceResult result = PresenceTest(searched);
     const std::int64_t end = clock_.Nanoseconds();

@@ -31,7 +31,7 @@ public:
 private:
     // Fills and scans at dimension n; false when a stop request ended it.
     bool MeasureStep(std::int32_t n);
-    ScanRecord Scan(SearchCase c, std::size_t repetition, std::int32_t n, std::int32_t absent);
+    ScanRecord Scan(SearchCase c, std::size_t repetition, std::int32_t absent);
     void AddWork(std::int32_t n);
     SeriesRow Summarise(std::int32_t n);
 

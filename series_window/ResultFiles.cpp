@@ -3,12 +3,17 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "ChartPicture.h"
+#include "FileSystem.h"
+#include "PendingFile.h"
+#include "QuietStandardError.h"
+#include "SaveRefusals.h"
 #include "SeriesChartView.h"
 #include "SeriesWorkbook.h"
 
@@ -16,45 +21,22 @@ namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-// Why a file could not be written, as far as its name and folder tell.
-QString Reason(const QString& path) {
-    if (QFileInfo(path).isDir())
-        return QStringLiteral("Unter diesem Namen steht schon ein Ordner.");
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.exists() || !folder.isDir()) {
-        return QStringLiteral("Den Ordner „") + QDir::toNativeSeparators(folder.filePath()) +
-               QStringLiteral("“ gibt es nicht.");
-    }
-    if (!folder.isWritable()) return QStringLiteral("Der Ordner ist schreibgeschützt.");
-    return QStringLiteral("Der Datenträger hat die Datei nicht angenommen.");
-}
+// A file's contents, or the reason why they could not be made.
+struct Contents {
+    QByteArray bytes;
+    std::optional<QString> refusal;
+};
 
-QString Written(const QStringList& written) {
-    if (written.isEmpty()) return {};
-    QStringList names;
-    for (const QString& path : written) names << QFileInfo(path).fileName();
-    return QStringLiteral(" Geschrieben wurde schon: ") + names.join(QStringLiteral(", ")) +
-           QLatin1Char('.');
-}
-
-QString Refusal(const QString& path, const QStringList& written) {
-    return QStringLiteral("Die Datei „") + QDir::toNativeSeparators(path) +
-           QStringLiteral("“ konnte nicht geschrieben werden. ") + Reason(path) + Written(written) +
-           QStringLiteral(" Die Messwerte bleiben erhalten; wählen Sie bitte einen anderen Ort.");
-}
-
-bool WriteFile(const QString& path, const QByteArray& contents) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(contents);
-    return file.commit();
+Contents Picture(const QString& path, const QStringList& existing, QByteArray bytes) {
+    if (bytes.isEmpty()) return {{}, PictureRefusal(path, existing)};
+    return {bytes, std::nullopt};
 }
 
 QByteArray Png(const SeriesChartView& chart) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    ChartPicture(chart).save(&buffer, "PNG");
+    if (!ChartPicture(chart).save(&buffer, "PNG")) return {};
     return bytes;
 }
 
@@ -63,16 +45,29 @@ QByteArray Csv(const SeriesTable& table) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The workbook's bytes, made in a folder of its own since the writer takes a
-// file name; null when it could not be made.
-QByteArray Workbook(const SeriesTable& table, bool logarithmic) {
-    const QTemporaryDir folder;
+// The workbook's bytes, made in a folder of its own in the temporary folder,
+// where the writer also keeps the parts it packs, since it takes a file
+// name. What it reports of a failure, in English, stays off the terminal:
+// the refusal says it.
+Contents Workbook(const SeriesTable& table, bool logarithmic, const QStringList& existing) {
+    const QString temporary = TemporaryFolder();
+    const QTemporaryDir folder(temporary + QStringLiteral("/messreihe-XXXXXX"));
     const QString path = folder.filePath(QStringLiteral("messreihe.xlsx"));
-    if (!folder.isValid() || !WriteSeriesWorkbook(path.toStdString(), table, logarithmic))
-        return {};
+    const auto written = [&] {
+        const QuietStandardError quiet;
+        return WriteSeriesWorkbook(path.toStdString(), table, logarithmic,
+                                   QFile::encodeName(folder.path()).toStdString());
+    };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
+    if (!folder.isValid() || !written() || !file.open(QIODevice::ReadOnly))
+        return {{}, WorkbookRefusal(temporary, existing)};
+    return {file.readAll(), std::nullopt};
+}
+
+qint64 TotalSize(const std::vector<QByteArray>& contents) {
+    qint64 total = 0;
+    for (const QByteArray& bytes : contents) total += bytes.size();
+    return total;
 }
 
 // The files beside the CSV file, in the order they are written.
@@ -87,8 +82,6 @@ QString BesideCsv(const QString& csvPath, const QString& ending) {
     if (stem.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) stem.chop(4);
     return stem + ending;
 }
-
-QString WorkbookPath(const QString& csvPath) { return BesideCsv(csvPath, kEndings[0]); }
 
 QString ComparisonPicturePath(const QString& csvPath) { return BesideCsv(csvPath, kEndings[1]); }
 
@@ -106,28 +99,51 @@ QString WithCsvEnding(const QString& chosen) {
 
 QStringList ExistingResults(const QString& csvPath) {
     QStringList existing = ResultPaths(csvPath);
-    existing.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
+    existing.removeIf([](const QString& path) { return !QFileInfo(path).isFile(); });
     return existing;
 }
 
 std::optional<QString> SaveResults(const QString& csvPath, const SeriesTable& table,
                                    const SeriesChartView& comparisons,
                                    const SeriesChartView& times) {
-    const std::array<std::function<QByteArray()>, 1 + kEndings.size()> contents = {
-        [&table] { return Csv(table); },
-        [&table, &comparisons] { return Workbook(table, comparisons.Logarithmic()); },
-        [&comparisons] { return Png(comparisons); },
-        [&comparisons] { return ChartSvg(comparisons); },
-        [&times] { return Png(times); },
-        [&times] { return ChartSvg(times); },
-    };
     const QStringList paths = ResultPaths(csvPath);
-    QStringList written;
+    const QStringList existing = ExistingResults(csvPath);
+    for (const QString& path : paths) {
+        if (auto refusal = ObstacleRefusal(path, existing)) return refusal;
+    }
+    const std::array<std::function<Contents()>, 1 + kEndings.size()> made = {
+        [&table] {
+            return Contents{Csv(table), std::nullopt};
+        },
+        [&] { return Workbook(table, comparisons.Logarithmic(), existing); },
+        [&] { return Picture(paths[2], existing, Png(comparisons)); },
+        [&] { return Picture(paths[3], existing, ChartSvg(comparisons)); },
+        [&] { return Picture(paths[4], existing, Png(times)); },
+        [&] { return Picture(paths[5], existing, ChartSvg(times)); },
+    };
+    std::vector<QByteArray> contents;
+    for (const auto& make : made) {
+        Contents file = make();
+        if (file.refusal) return file.refusal;
+        contents.push_back(std::move(file.bytes));
+    }
+    // Every new file is written whole before the first replaces its old one.
+    std::vector<std::unique_ptr<PendingFile>> pending;
     for (std::size_t i = 0; i < contents.size(); ++i) {
-        const QString& path = paths[static_cast<qsizetype>(i)];
-        const QByteArray bytes = contents[i]();
-        if (bytes.isNull() || !WriteFile(path, bytes)) return Refusal(path, written);
-        written << path;
+        auto file = std::make_unique<PendingFile>(paths[static_cast<qsizetype>(i)]);
+        if (!file->Write(contents[i])) {
+            const QFileDevice::FileError error = file->error();
+            file.reset();
+            pending.clear();
+            return WriteRefusal(paths[static_cast<qsizetype>(i)], error, TotalSize(contents),
+                                existing);
+        }
+        pending.push_back(std::move(file));
+    }
+    QStringList replaced;
+    for (const auto& file : pending) {
+        if (!file->Commit()) return CommitRefusal(file->path(), replaced, paths, existing);
+        replaced << file->path();
     }
     return std::nullopt;
 }

@@ -143,8 +143,6 @@ void SeriesChartView::SetValueAxis(const QString& title, const QString& format) 
     chart()->addAxis(valueAxis_, Qt::AlignLeft);
 }
 
-void SeriesChartView::SetTitle(const QString& title) { chart()->setTitle(title); }
-
 QXYSeries* SeriesChartView::AddMeasured(SearchCase c) {
     auto* series = new QScatterSeries;
     series->setName(Utf8Text(CaseName(c)));

@@ -30,7 +30,6 @@ public:
     void AddRows(std::span<const SeriesRow> rows);
     // Draws fonts, markers and lines at this multiple of their size.
     void SetScale(double scale);
-    double Scale() const { return scale_; }
     // A new chart, not shown, of the same kind with the same settings and
     // rows, at the normal size.
     std::unique_ptr<SeriesChartView> Twin() const;
@@ -48,10 +47,8 @@ protected:
     // Adds the points of rows to the lines.
     virtual void DrawRows(std::span<const SeriesRow> rows) = 0;
 
-    // The axes of the values, the labels in the given printf form; the
-    // title of the chart.
+    // The axes of the values, the labels in the given printf form.
     void SetValueAxis(const QString& title, const QString& format);
-    void SetTitle(const QString& title);
     // Measured points, each marked with the case's shape, or a dashed line of
     // expected values; lines added later are drawn over those before.
     QXYSeries* AddMeasured(SearchCase c);

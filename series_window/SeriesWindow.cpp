@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
@@ -25,8 +24,11 @@
 #include "Announcer.h"
 #include "ChartPanes.h"
 #include "ComparisonChart.h"
+#include "NamedControls.h"
 #include "ResultFiles.h"
 #include "ResultsTable.h"
+#include "ReturnKey.h"
+#include "SaveRefusals.h"
 #include "SeriesAccessibility.h"
 #include "SeriesIcon.h"
 #include "SeriesWorker.h"
@@ -35,6 +37,7 @@
 #include "TimeChart.h"
 #include "Utf8Text.h"
 #include "ValueComboBox.h"
+#include "ZoomShortcuts.h"
 
 namespace {
 
@@ -51,12 +54,6 @@ constexpr std::array<double, 5> kFontScales = {1.0, 1.25, 1.5, 1.75, 2.0};
 constexpr int kRefreshMilliseconds = 40;
 const QString kTitle = Utf8Text(kProgramName) + QStringLiteral(": Suchen auf Vorhandensein");
 
-QPushButton* Button(const QString& caption, const char* name) {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
 double Seconds(const QElapsedTimer& clock) { return static_cast<double>(clock.elapsed()) / 1000; }
 
 }  // namespace
@@ -64,9 +61,9 @@ double Seconds(const QElapsedTimer& clock) { return static_cast<double>(clock.el
 SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
     : QWidget(parent),
       settings_(new SettingsPanel),
-      measure_(Button(QStringLiteral("&Messen"), "measure")),
-      cancel_(Button(QStringLiteral("&Abbrechen"), "cancel")),
-      save_(Button(QStringLiteral("&Speichern …"), "save")),
+      measure_(NamedButton(QStringLiteral("&Messen"), "measure")),
+      cancel_(NamedButton(QStringLiteral("&Abbrechen"), "cancel")),
+      save_(NamedButton(QStringLiteral("&Speichern …"), "save")),
       progress_(new QProgressBar),
       status_(new QLabel(ReadyText())),
       timing_(new QLabel),
@@ -99,12 +96,8 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
     for (const double scale : kFontScales)
         fontSize_->addItem(QString::number(qRound(scale * 100)) + QStringLiteral(" %"));
     connect(fontSize_, &QComboBox::currentIndexChanged, this, &SeriesWindow::ScaleFonts);
-    auto* larger = new QShortcut(QKeySequence::ZoomIn, this);
-    auto* largerToo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this);
-    auto* smaller = new QShortcut(QKeySequence::ZoomOut, this);
-    for (QShortcut* shortcut : {larger, largerToo})
-        connect(shortcut, &QShortcut::activated, this, [this] { StepFontSize(+1); });
-    connect(smaller, &QShortcut::activated, this, [this] { StepFontSize(-1); });
+    AddZoomShortcuts(
+        this, [this] { StepFontSize(+1); }, [this] { StepFontSize(-1); });
     refresh_->setInterval(kRefreshMilliseconds);
     connect(refresh_, &QTimer::timeout, this, &SeriesWindow::ShowReports);
     SetRunning(false);
@@ -225,11 +218,7 @@ bool SeriesWindow::SaveChosen(const QString& chosen) {
 }
 
 bool SeriesWindow::ReplaceConfirmed(const QStringList& existing) {
-    QStringList names;
-    for (const QString& path : existing) names << QFileInfo(path).fileName();
-    QMessageBox box(QMessageBox::Question, kTitle,
-                    QStringLiteral("Diese Dateien gibt es schon: ") +
-                        names.join(QStringLiteral(", ")) + QStringLiteral(". Ersetzen?"),
+    QMessageBox box(QMessageBox::Question, kTitle, ReplaceQuestion(existing),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
@@ -305,22 +294,15 @@ void SeriesWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SeriesWindow::keyPressEvent(QKeyEvent* event) {
-    const bool plain =
-        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (plain && event->key() == Qt::Key_Escape && worker_->IsRunning()) {
+    if (IsPlainKey(*event) && event->key() == Qt::Key_Escape && worker_->IsRunning()) {
         Cancel();
         return;
     }
-    if (plain && enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->click();
-            return;
-        }
-        if (qobject_cast<QAbstractSpinBox*>(focusWidget()) && measure_->isEnabled()) {
-            Measure();
-            return;
-        }
+    if (ReturnClicksFocusedButton(*event, focusWidget())) return;
+    if (IsReturnKey(*event) && qobject_cast<QAbstractSpinBox*>(focusWidget()) &&
+        measure_->isEnabled()) {
+        Measure();
+        return;
     }
     QWidget::keyPressEvent(event);
 }

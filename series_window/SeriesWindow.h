@@ -30,8 +30,8 @@ public:
 
     // The complete steps of the last series.
     const SeriesTable& Results() const { return results_; }
-    // Writes the CSV file and the two pictures; on failure shows why and
-    // keeps everything. True when all three were written.
+    // Writes the CSV file, the workbook and both charts as PNG and SVG; on
+    // failure shows why and keeps everything. True when all were written.
     bool SaveTo(const QString& csvPath);
     // Saves under the name chosen in the file dialog, ".csv" added when it
     // has no ending, after asking whether to replace those of the files

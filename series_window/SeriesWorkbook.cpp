@@ -2,25 +2,21 @@
 
 #include <xlsxwriter.h>
 
+#include <string>
 #include <vector>
 
 #include "CaseStyle.h"
+#include "ClassicNumbers.h"
+#include "StatusTexts.h"
 
 namespace {
 
 constexpr char kSheet[] = "Messreihe";
 constexpr lxw_row_t kChartHeight = 20;
 
-// The number format of a column with this many decimals.
-const char* NumberFormat(int decimals) {
-    switch (decimals) {
-        case 0:
-            return "0";
-        case 2:
-            return "0.00";
-        default:
-            return "0.000";
-    }
+// The number format that shows this many decimals: "0", "0.00", ...
+std::string NumberFormat(int decimals) {
+    return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
 }
 
 std::uint8_t Marker(SearchCase c) {
@@ -36,8 +32,10 @@ std::uint8_t Marker(SearchCase c) {
 
 class Workbook {
 public:
-    Workbook(const std::string& path, const SeriesTable& table, bool logarithmic)
-        : book_(workbook_new(path.c_str())),
+    Workbook(const std::string& path, const SeriesTable& table, bool logarithmic,
+             std::string temporaryFolder)
+        : temporaryFolder_(std::move(temporaryFolder)),
+          book_(New(path, temporaryFolder_)),
           table_(table),
           logarithmic_(logarithmic),
           columns_(SeriesColumns(table.cases)) {}
@@ -55,6 +53,12 @@ public:
     }
 
 private:
+    static lxw_workbook* New(const std::string& path, std::string& temporaryFolder) {
+        lxw_workbook_options options = {};
+        if (!temporaryFolder.empty()) options.tmpdir = temporaryFolder.data();
+        return workbook_new_opt(path.c_str(), &options);
+    }
+
     lxw_row_t LastRow() const { return static_cast<lxw_row_t>(table_.rows.size()); }
 
     void WriteTable() {
@@ -64,8 +68,7 @@ private:
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             const auto column = static_cast<lxw_col_t>(c);
             worksheet_write_string(sheet_, 0, column, columns_[c].header.c_str(), header);
-            lxw_format* number = workbook_add_format(book_);
-            format_set_num_format(number, NumberFormat(columns_[c].decimals));
+            lxw_format* number = Decimals(columns_[c].decimals);
             worksheet_set_column(sheet_, column, column, 14, number);
             for (std::size_t r = 0; r < table_.rows.size(); ++r) {
                 worksheet_write_number(sheet_, static_cast<lxw_row_t>(r + 1), column,
@@ -74,16 +77,25 @@ private:
         }
     }
 
+    // The clock's cost and the time per comparison, with the decimals the
+    // window shows them with.
     void WriteTiming() {
         const lxw_row_t row = LastRow() + 2;
+        lxw_format* timing = Decimals(kTimingDecimals);
         worksheet_write_string(sheet_, row, 0, "Messaufwand je Messung in µs, abgezogen", nullptr);
-        worksheet_write_number(
-            sheet_, row, 1, static_cast<double>(table_.clockOverheadNanoseconds) / 1000, nullptr);
+        worksheet_write_number(sheet_, row, 1,
+                               static_cast<double>(table_.clockOverheadNanoseconds) / 1000, timing);
         const std::optional<double> slope = NanosecondsPerComparison(table_);
         if (!slope) return;
         worksheet_write_string(sheet_, row + 1, 0,
                                "ns je Vergleich (Steigung des schlechtesten Falls)", nullptr);
-        worksheet_write_number(sheet_, row + 1, 1, *slope, nullptr);
+        worksheet_write_number(sheet_, row + 1, 1, *slope, timing);
+    }
+
+    lxw_format* Decimals(int decimals) {
+        lxw_format* format = workbook_add_format(book_);
+        format_set_num_format(format, NumberFormat(decimals).c_str());
+        return format;
     }
 
     void AddChart(const char* title, const char* valueTitle, Figure figure, lxw_row_t row,
@@ -123,6 +135,7 @@ private:
         chart_series_set_marker_line(series, &border);
     }
 
+    std::string temporaryFolder_;
     lxw_workbook* book_;
     lxw_worksheet* sheet_ = nullptr;
     const SeriesTable& table_;
@@ -132,6 +145,9 @@ private:
 
 }  // namespace
 
-bool WriteSeriesWorkbook(const std::string& path, const SeriesTable& table, bool logarithmic) {
-    return Workbook(path, table, logarithmic).Write();
+bool WriteSeriesWorkbook(const std::string& path, const SeriesTable& table, bool logarithmic,
+                         const std::string& temporaryFolder) {
+    // The writer formats its numbers with the C library's printf.
+    const ClassicNumbers numbers;
+    return Workbook(path, table, logarithmic, temporaryFolder).Write();
 }

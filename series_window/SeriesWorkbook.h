@@ -10,5 +10,8 @@
 // cost and the time per comparison below, and beside the table the two
 // charts as the spreadsheet's own scatter charts, each case in its colour
 // and shape, on logarithmic axes for a logarithmic series. False when the
-// file could not be written.
-bool WriteSeriesWorkbook(const std::string& path, const SeriesTable& table, bool logarithmic);
+// file could not be written. The writer keeps the parts it packs in
+// temporaryFolder, or, when it is empty, where the C library's temporary
+// files go.
+bool WriteSeriesWorkbook(const std::string& path, const SeriesTable& table, bool logarithmic,
+                         const std::string& temporaryFolder = {});

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "CaseGroup.h"
+#include "NamedControls.h"
 #include "Utf8Text.h"
 #include "ValueComboBox.h"
 
@@ -86,11 +87,7 @@ SettingsPanel::SettingsPanel(QWidget* parent)
 
 QSpinBox* SettingsPanel::AddNumber(QFormLayout* form, const char* name, const QString& label,
                                    int minimum, int maximum) {
-    auto* box = new QSpinBox;
-    box->setObjectName(QLatin1String(name));
-    box->setRange(minimum, maximum);
-    box->setGroupSeparatorShown(false);
-    box->setAlignment(Qt::AlignRight);
+    QSpinBox* box = NamedNumber(name, minimum, maximum);
     form->addRow(Label(label, box), box);
     return box;
 }

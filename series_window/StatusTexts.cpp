@@ -59,9 +59,10 @@ QString SavedText(const QString& csvPath) {
 QString TimingText(const SeriesTable& table) {
     const double overhead = static_cast<double>(table.clockOverheadNanoseconds) / 1000;
     QString text = QStringLiteral("Messaufwand je Messung: ") +
-                   Utf8Text(GermanNumber(overhead, 3)) + QStringLiteral(" µs, abgezogen.");
+                   Utf8Text(GermanNumber(overhead, kTimingDecimals)) +
+                   QStringLiteral(" µs, abgezogen.");
     const std::optional<double> slope = NanosecondsPerComparison(table);
     text += QStringLiteral("\nns je Vergleich (Steigung des schlechtesten Falls): ");
-    text += slope ? Utf8Text(GermanNumber(*slope, 3)) : QStringLiteral("–");
+    text += slope ? Utf8Text(GermanNumber(*slope, kTimingDecimals)) : QStringLiteral("–");
     return text;
 }

@@ -13,6 +13,9 @@ QString FinishedText(const SeriesTable& table, std::int32_t askedSteps, double e
 QString StoppedText(const SeriesTable& table);
 QString SavedText(const QString& csvPath);
 
+// The decimals of the clock's cost and of the time per comparison.
+inline constexpr int kTimingDecimals = 3;
+
 // What the times of a finished series rest on: the clock's own cost that
 // every time has subtracted, and the time per comparison fitted to the
 // worst case.

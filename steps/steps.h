@@ -5,7 +5,6 @@
 
 #include "array_setup.h"
 #include "cell_state.h"
-#include "searched_number.h"
 #include "spoken_step.h"
 #include "step.h"
 #include "step_texts.h"

@@ -2,25 +2,22 @@
 
 #include <QWidget>
 
+#include "AccessibleFactory.h"
 #include "ArrayView.h"
 
 namespace {
 
-QAccessibleInterface* DescribeArrayView(const QString& className, QObject* object) {
-    if (className != QLatin1String("ArrayView")) return nullptr;
-    auto* view = qobject_cast<ArrayView*>(object);
-    return view ? new ArrayAccessible(view) : nullptr;
+const AccessibleClass kAccessibleWidgets[] = {
+    {ArrayView::staticMetaObject, &MakeAccessible<ArrayView, ArrayAccessible>},
+};
+
+QAccessibleInterface* MakeAccessibleWidget(const QString& className, QObject* object) {
+    return MakeListed(kAccessibleWidgets, className, object);
 }
 
 }  // namespace
 
-void InstallArrayAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&DescribeArrayView);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallArrayAccessibility() { InstallFactoryOnce<&MakeAccessibleWidget>(); }
 
 ArrayAccessible::ArrayAccessible(ArrayView* view) : QAccessibleWidget(view, QAccessible::List) {}
 

@@ -9,7 +9,7 @@
 
 #include "ArrayAccessible.h"
 #include "CellLook.h"
-#include "Utf8.h"
+#include "Utf8Text.h"
 #include "step_texts.h"
 #include "workbench.h"
 
@@ -83,7 +83,7 @@ std::int32_t ArrayView::ValueAt(int position) const {
 }
 
 QString ArrayView::Description(int position) const {
-    return Utf8(CellDescription(position, ValueAt(position), StateAt(position)));
+    return Utf8Text(CellDescription(position, ValueAt(position), StateAt(position)));
 }
 
 QRect ArrayView::CellBox(int position) const { return Grid().Box(position); }
@@ -145,7 +145,7 @@ void ArrayView::PaintCell(QPainter& painter, const CellGrid& grid, int position)
     const double inset = penWidth / 2.0;
     painter.drawRect(QRectF(box).adjusted(inset, inset, -inset, -inset));
 
-    const QString value = Utf8(GermanInteger(ValueAt(position)));
+    const QString value = Utf8Text(GermanInteger(ValueAt(position)));
     const QRect inner = box.adjusted(2 * penWidth, penWidth, -2 * penWidth, -penWidth);
     QFont valueFont = font();
     valueFont.setBold(true);

@@ -1,5 +1,7 @@
 #include "CellLook.h"
 
+#include "Colours.h"
+
 CellLook LookOf(CellState state) {
     switch (state) {
         case CellState::Compared:
@@ -13,7 +15,5 @@ CellLook LookOf(CellState state) {
     }
     return {Qt::white, Qt::black, QColor(0x60, 0x60, 0x60), 1, false};
 }
-
-QColor AnswerColour(bool found) { return found ? QColor(0, 128, 0) : QColor(255, 0, 0); }
 
 QColor CursorColour() { return QColor(0x00, 0x72, 0xB2); }

@@ -22,6 +22,3 @@ CellLook LookOf(CellState state);
 // The frame of the cursor that picks a cell, a blue that stands apart from
 // every state's fill and border.
 QColor CursorColour();
-
-// The main window's colours of "JA" and "NEIN".
-QColor AnswerColour(bool found);

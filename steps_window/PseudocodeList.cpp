@@ -1,7 +1,7 @@
 #include "PseudocodeList.h"
 
 #include "CellLook.h"
-#include "Utf8.h"
+#include "Utf8Text.h"
 #include "step_texts.h"
 
 namespace {
@@ -11,7 +11,7 @@ const QString kNoArrow = QStringLiteral("   ");
 
 QString Shown(PseudocodeLine line, bool current) {
     return (current ? kArrow : kNoArrow) + QString(4 * PseudocodeDepth(line), QLatin1Char(' ')) +
-           Utf8(PseudocodeText(line));
+           Utf8Text(PseudocodeText(line));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void PseudocodeList::Show(PseudocodeLine current) {
         const bool isCurrent = line == current;
         row->setText(Shown(line, isCurrent));
         row->setData(Qt::AccessibleTextRole,
-                     Utf8(PseudocodeText(line)) +
+                     Utf8Text(PseudocodeText(line)) +
                          (isCurrent ? QStringLiteral(" (aktuelle Zeile)") : QString()));
         QFont weight = font();
         weight.setBold(isCurrent);

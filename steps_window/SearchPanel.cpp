@@ -6,28 +6,28 @@
 #include <array>
 #include <limits>
 
-#include "Controls.h"
+#include "NamedControls.h"
 
 namespace {
 
 struct CaseButton {
     const char* caption;
     const char* name;
-    StepCase c;
+    SearchCase c;
 };
 
 constexpr std::array<CaseButton, 3> kCaseButtons = {{
-    {"&bester Fall", "best", StepCase::Best},
-    {"&mittlerer Fall", "average", StepCase::Average},
-    {"s&chlechtester Fall", "worst", StepCase::Worst},
+    {"&bester Fall", "best", SearchCase::Best},
+    {"&mittlerer Fall", "average", SearchCase::Average},
+    {"s&chlechtester Fall", "worst", SearchCase::Worst},
 }};
 
 }  // namespace
 
 SearchPanel::SearchPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Suche"), parent),
-      number_(NamedNumber("searched", std::numeric_limits<std::int32_t>::min(),
-                          std::numeric_limits<std::int32_t>::max())),
+      number_(ConfirmedNumber("searched", std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max())),
       pick_(NamedButton(QStringLiteral("a&us dem Feld wählen"), "pick")) {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -51,7 +51,7 @@ SearchPanel::SearchPanel(QWidget* parent)
     connect(number_, &QSpinBox::valueChanged, this, &SearchPanel::numberChanged);
     connect(pick_, &QPushButton::toggled, this, &SearchPanel::pickingChanged);
     // A number the array does not hold is what the worst case searches.
-    connect(notHeld, &QPushButton::clicked, this, [this] { emit caseAsked(StepCase::Worst); });
+    connect(notHeld, &QPushButton::clicked, this, [this] { emit caseAsked(SearchCase::Worst); });
 }
 
 std::int32_t SearchPanel::Number() const { return number_->value(); }

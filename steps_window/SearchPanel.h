@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 
-#include "searched_number.h"
+#include "search_case.h"
 
 class QPushButton;
 class QSpinBox;
@@ -24,7 +24,7 @@ public:
 
 signals:
     void numberChanged();
-    void caseAsked(StepCase c);
+    void caseAsked(SearchCase c);
     void pickingChanged(bool picking);
 
 private:

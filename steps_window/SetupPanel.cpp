@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <limits>
 
-#include "Controls.h"
+#include "NamedControls.h"
 #include "OwnKeys.h"
-#include "Utf8.h"
+#include "Utf8Text.h"
 
 namespace {
 
@@ -24,18 +24,18 @@ QLabel* Label(const QString& text, QWidget* buddy) {
 
 SetupPanel::SetupPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Feld"), parent),
-      dimension_(NamedNumber("dimension", kSmallestStepDimension, kLargestStepDimension)),
+      dimension_(ConfirmedNumber("dimension", kSmallestStepDimension, kLargestStepDimension)),
       fill_(new QComboBox),
       sameValue_(
-          NamedNumber("sameValue", std::numeric_limits<std::int32_t>::min(), kLargestInteger)),
+          ConfirmedNumber("sameValue", std::numeric_limits<std::int32_t>::min(), kLargestInteger)),
       seeded_(new QCheckBox(QStringLiteral("S&tartwert:"))),
-      seed_(NamedNumber("seed", 0, kLargestInteger)),
+      seed_(ConfirmedNumber("seed", 0, kLargestInteger)),
       refill_(NamedButton(QStringLiteral("Feld neu fü&llen"), "refill")) {
     fill_->setObjectName(QStringLiteral("fill"));
     OwnKeys::KeepFor(fill_);
     seeded_->setObjectName(QStringLiteral("seeded"));
     for (const FillKind fill : kFillKinds) {
-        fill_->addItem(Utf8(FillName(fill)));
+        fill_->addItem(Utf8Text(FillName(fill)));
     }
     dimension_->setValue(ArraySetup().dimension);
     seed_->setAccessibleName(QStringLiteral("Startwert"));

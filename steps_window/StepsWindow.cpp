@@ -17,12 +17,16 @@
 #include "Announcer.h"
 #include "ArrayView.h"
 #include "CellLook.h"
-#include "Controls.h"
+#include "Colours.h"
+#include "NamedControls.h"
 #include "PseudocodeList.h"
+#include "ReturnKey.h"
 #include "SearchPanel.h"
 #include "SetupPanel.h"
 #include "StepsIcon.h"
-#include "Utf8.h"
+#include "Utf8Text.h"
+#include "ZoomShortcuts.h"
+#include "search.h"
 #include "steps.h"
 #include "workbench.h"
 
@@ -42,7 +46,13 @@ QLabel* Variable(QFormLayout* form, const QString& caption, const char* name) {
     return value;
 }
 
-QString Number(std::int32_t value) { return Utf8(GermanInteger(value)); }
+QString Number(std::int32_t value) { return Utf8Text(GermanInteger(value)); }
+
+// The number a case searches, the average case's position drawn from the
+// workbench's generator.
+std::int32_t NumberFor(SearchCase c) {
+    return CaseNumber(SearchAlgorithm::Linear, c, ValuesInUse(), RandomSeed);
+}
 
 // A column as wide as it needs that scrolls on a screen too low for it, such
 // as 1920 x 1080 at scale 2; Tab brings each of its controls into sight.
@@ -70,7 +80,7 @@ StepsWindow::StepsWindow(QWidget* parent)
       back_(NamedButton(QStringLiteral("&Zurück"), "back")),
       restart_(NamedButton(QStringLiteral("&Neu"), "restart")),
       toEnd_(NamedButton(QStringLiteral("bis zum &Ende"), "toEnd")),
-      speed_(NamedNumber("speed", 1, kHighestSpeed)),
+      speed_(ConfirmedNumber("speed", 1, kHighestSpeed)),
       view_(new ArrayView),
       scroll_(new QScrollArea),
       code_(new PseudocodeList),
@@ -128,17 +138,13 @@ StepsWindow::StepsWindow(QWidget* parent)
             &StepsWindow::StepForward);
     connect(new QShortcut(Qt::Key_Left, this), &QShortcut::activated, this, &StepsWindow::StepBack);
     connect(new QShortcut(Qt::Key_P, this), &QShortcut::activated, this, &StepsWindow::TogglePlay);
-    for (const QKeySequence& zoomIn :
-         {QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+=")}) {
-        connect(new QShortcut(zoomIn, this), &QShortcut::activated, view_, &ArrayView::ZoomIn);
-    }
-    connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, view_,
-            &ArrayView::ZoomOut);
+    AddZoomShortcuts(
+        this, [this] { view_->ZoomIn(); }, [this] { view_->ZoomOut(); });
     speed_->setValue(kDefaultSpeed);
     player_->setInterval(1000 / kDefaultSpeed);
 
     FillForSteps(setup_->Setup());
-    stepper_.emplace(NumberForCase(StepCase::Average));
+    stepper_.emplace(NumberFor(SearchCase::Average));
     view_->ArrayChanged(*stepper_);
     search_->SetNumber(stepper_->Searched());
     step_->setFocus(Qt::OtherFocusReason);
@@ -273,7 +279,7 @@ void StepsWindow::Pick(int position) {
     search_->SetNumber(view_->ValueAt(position));
 }
 
-void StepsWindow::ChooseCase(StepCase c) { search_->SetNumber(NumberForCase(c)); }
+void StepsWindow::ChooseCase(SearchCase c) { search_->SetNumber(NumberFor(c)); }
 
 void StepsWindow::Follow(bool picking) {
     view_->setCursor(picking ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -310,7 +316,7 @@ void StepsWindow::ShowStep(StepPace pace) {
     view_->Show(*stepper_);
     code_->Show(stepper_->Line());
     ShowVariables();
-    status_->setText(Utf8(StatusSentence(*stepper_)));
+    status_->setText(Utf8Text(StatusSentence(*stepper_)));
     if (StepIsTold(pace, speed_->value(), stepper_->Finished()))
         announcer_->announce(status_->text());
     Reveal(std::max(0, view_->Current()));
@@ -355,21 +361,10 @@ void StepsWindow::ShowVariables() {
 // Space takes a step where the focused control has no use for it (a focused
 // button is pressed by it); Return clicks a focused button.
 void StepsWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        switch (event->key()) {
-            case Qt::Key_Space:
-                StepForward();
-                return;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-                    button->click();
-                    return;
-                }
-                break;
-            default:
-                break;
-        }
+    if (ReturnClicksFocusedButton(*event, focusWidget())) return;
+    if (IsPlainKey(*event) && event->key() == Qt::Key_Space) {
+        StepForward();
+        return;
     }
     QWidget::keyPressEvent(event);
 }

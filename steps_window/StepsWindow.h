@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "searched_number.h"
+#include "search_case.h"
 #include "spoken_step.h"
 #include "stepper.h"
 
@@ -59,7 +59,7 @@ private:
     void PlayTick();
     void ToTheEnd();
     void Pick(int position);
-    void ChooseCase(StepCase c);
+    void ChooseCase(SearchCase c);
     void Follow(bool picking);
     void Reveal(int position);
     void ShowArrayFocus(bool focused);

@@ -14,7 +14,7 @@ TNotifyEvent Guarded(Window* window, void (Window::*handler)(QObject*)) {
         try {
             (window->*handler)(sender);
         } catch (const Exception& failure) {
-            ShowErrorBox(failure.what(), failure.quoted());
+            ShowErrorBox(failure.message(), failure.quoted());
         } catch (const std::exception& failure) {
             ShowErrorBox(failure.what());
         }

@@ -15,14 +15,19 @@ struct QuotedPart {
 // error box with the message as it stands here (UTF-8).
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
     Exception(const std::string& message, QuotedPart quoted)
-        : std::runtime_error(message), quoted_(quoted) {}
+        : std::runtime_error(message), message_(message), quoted_(quoted) {}
 
-    // The user's text within the message, if it quotes one.
+    // The whole message. what() ends at the first NUL byte, which a text of
+    // the user's may hold; this does not.
+    const std::string& message() const { return message_; }
+    // The user's text within message(), if it quotes one.
     std::optional<QuotedPart> quoted() const { return quoted_; }
 
 private:
+    std::string message_;
     std::optional<QuotedPart> quoted_;
 };
 

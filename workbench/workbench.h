@@ -13,3 +13,4 @@
 #include "test_array.h"
 #include "time_of_day.h"
 #include "value_listing.h"
+#include "visible_text.h"

@@ -1,10 +1,9 @@
 // The three programs as they start, each through the very function its main
-// calls: while the window runs, Qt's own texts (an edit's context menu, a
-// standard button) read in German, every text of the window, its charts'
-// included, and of a message box is drawn in one of the families that the
-// programs bring, whatever fonts the system has, and the framed window opens
-// within the screen's available area (Messreihe and Schrittweise in its
-// middle).
+// calls with the window its main makes: while the window runs, Qt's own texts (an edit's context
+// menu, a standard button) read in German, every text of the window, its charts' included, and of a
+// message box is drawn in one of the families that the programs bring, whatever fonts the system
+// has, and the framed window opens within the screen's available area (Messreihe and Schrittweise
+// in its middle).
 
 #include <gtest/gtest.h>
 
@@ -26,9 +25,10 @@
 #include <functional>
 #include <memory>
 
-#include "MainApplication.h"
-#include "SeriesApplication.h"
-#include "StepsApplication.h"
+#include "SeriesWindow.h"
+#include "StepsWindow.h"
+#include "Unit1.h"
+#include "WindowProgram.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ Q_COREAPP_STARTUP_FUNCTION(ReadOnceRunning)
 
 struct Program {
     const char* name;
-    std::function<int(char*)> run;
+    std::function<std::unique_ptr<QWidget>()> makeWindow;
     QSet<QString> families;
     bool centred;
 };
@@ -107,13 +107,13 @@ const QSet<QString> kSans{QStringLiteral("DejaVu Sans")};
 
 const Program kPrograms[] = {
     {"Suchen",
-     RunMainWindow,
+     [] { return std::make_unique<TForm1>(); },
      {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
       QStringLiteral("Liberation Serif")},
      false},
-    {"Messreihe", [](char* name) { return RunSeriesWindow(name, SeriesSettings{}); }, kSans, true},
+    {"Messreihe", [] { return std::make_unique<SeriesWindow>(SeriesSettings{}); }, kSans, true},
     {"Schrittweise",
-     RunStepsWindow,
+     [] { return std::make_unique<StepsWindow>(); },
      {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono")},
      true},
 };
@@ -125,7 +125,9 @@ TEST_P(ProgramAsStarted, SpeaksQtsGermanAndDrawsInTheFamiliesItBrings) {
     seen = RunningProgram{};
     armed = true;
     std::string name = program.name;
-    EXPECT_EQ(program.run(name.data()), 0);
+    char* arguments[] = {name.data(), nullptr};
+    EXPECT_EQ(RunWindowProgram(1, arguments, QString::fromUtf8(program.name), program.makeWindow),
+              0);
     armed = false;
     ASSERT_TRUE(seen.read) << "the program ended before its window ran";
 

@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """Reads an .xlsx workbook back from its XML, as a spreadsheet would, and
 prints what it holds as JSON: the first sheet's cells row by row, each as
-{"number": value} or {"text": value}, and for each chart its kind, the
-logarithm bases of its axes and the number of its series.
+{"number": value, "format": number format} or {"text": value}, and for each
+chart its kind, the logarithm bases of its axes, the number of its series and
+each series' cached x and y values. Every number is read as the file
+format's notation demands, with a decimal point: a number in another
+notation fails the reading.
 Usage: read_workbook.py FILE.xlsx"""
 
 import json
@@ -30,10 +33,26 @@ def shared_strings(book):
     return ["".join(t.text or "" for t in item.iter(MAIN + "t")) for item in root]
 
 
+# The number formats built into the file format that the writer uses.
+BUILTIN_FORMATS = {0: "General", 1: "0", 2: "0.00"}
+
+
+def number_formats(book):
+    """The number format of each cell style, by the style's index."""
+    root = ElementTree.fromstring(book.read("xl/styles.xml"))
+    custom = {int(f.get("numFmtId")): f.get("formatCode") for f in root.iter(MAIN + "numFmt")}
+    known = {**BUILTIN_FORMATS, **custom}
+    cell_styles = root.find(MAIN + "cellXfs")
+    return [known.get(int(xf.get("numFmtId", "0")), "?") for xf in cell_styles]
+
+
 def sheet_rows(book, strings):
+    formats = number_formats(book)
     root = ElementTree.fromstring(book.read("xl/worksheets/sheet1.xml"))
     rows = []
     for row in root.iter(MAIN + "row"):
+        while len(rows) < int(row.get("r")) - 1:
+            rows.append([])
         cells = []
         for cell in row.iter(MAIN + "c"):
             while len(cells) < column_index(cell.get("r")):
@@ -42,9 +61,18 @@ def sheet_rows(book, strings):
             if cell.get("t") == "s":
                 cells.append({"text": strings[int(value.text)]})
             else:
-                cells.append({"number": float(value.text)})
+                cells.append({"number": float(value.text),
+                              "format": formats[int(cell.get("s", "0"))]})
         rows.append(cells)
     return rows
+
+
+def cached(reference):
+    """The numbers a chart keeps of a range, for a reader that does not
+    compute it anew."""
+    if reference is None:
+        return []
+    return [float(point.text) for point in reference.iter(CHART + "v")]
 
 
 def charts(book):
@@ -55,6 +83,9 @@ def charts(book):
             "scatter": root.find(f".//{CHART}scatterChart") is not None,
             "logBases": [float(b.get("val")) for b in root.iter(CHART + "logBase")],
             "series": len(list(root.iter(CHART + "ser"))),
+            "values": [{"x": cached(series.find(CHART + "xVal")),
+                        "y": cached(series.find(CHART + "yVal"))}
+                       for series in root.iter(CHART + "ser")],
         })
     return found
 

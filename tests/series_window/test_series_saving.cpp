@@ -9,10 +9,15 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 
 #include "ChartPicture.h"
@@ -20,6 +25,7 @@
 #include "ResultFiles.h"
 #include "ResultsTable.h"
 #include "SeriesWorkbook.h"
+#include "StatusTexts.h"
 #include "TimeChart.h"
 #include "series_window_fixture.h"
 
@@ -162,6 +168,15 @@ QJsonObject ReadWorkbook(const QString& path) {
     return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
 }
 
+// The decimals a cell's number format shows: "0.00" shows 2; -1 for a
+// format that fixes none.
+int Decimals(const QJsonValue& cell) {
+    const QString format = cell[QStringLiteral("format")].toString();
+    static const QRegularExpression fixed(QStringLiteral("^0(\\.(0+))?$"));
+    const QRegularExpressionMatch match = fixed.match(format);
+    return match.hasMatch() ? static_cast<int>(match.captured(2).size()) : -1;
+}
+
 TEST_F(SeriesSaving, WritesAWorkbookWithTheTablesNumbersAndScatterCharts) {
     const QString csv = Path(QStringLiteral("reihe.csv"));
     ASSERT_TRUE(window_->SaveTo(csv));
@@ -184,18 +199,70 @@ TEST_F(SeriesSaving, WritesAWorkbookWithTheTablesNumbersAndScatterCharts) {
             ASSERT_TRUE(number.isDouble()) << "row " << r << ", column " << c << " is no number";
             EXPECT_DOUBLE_EQ(number.toDouble(), columns[c].value(table.rows[r]))
                 << "row " << r << ", column " << c;
+            EXPECT_EQ(Decimals(cells[static_cast<qsizetype>(c)]), columns[c].decimals)
+                << "row " << r << ", column " << c << " is shown with other decimals than the CSV";
         }
+    }
+    // Below the table, after a blank row: the clock's cost and the time per
+    // comparison, with the window's decimals.
+    const auto timing = static_cast<qsizetype>(table.rows.size() + 2);
+    ASSERT_GE(rows.size(), timing + 2);
+    const std::optional<double> slope = NanosecondsPerComparison(table);
+    ASSERT_TRUE(slope.has_value());
+    const std::array<double, 2> timings = {
+        static_cast<double>(table.clockOverheadNanoseconds) / 1000, *slope};
+    for (qsizetype i = 0; i < 2; ++i) {
+        const QJsonValue cell = rows[timing + i].toArray()[1];
+        EXPECT_DOUBLE_EQ(cell[QStringLiteral("number")].toDouble(),
+                         timings[static_cast<std::size_t>(i)])
+            << "timing row " << i;
+        EXPECT_EQ(Decimals(cell), kTimingDecimals) << "timing row " << i;
     }
     const QJsonArray charts = book[QStringLiteral("charts")].toArray();
     ASSERT_EQ(charts.size(), 2);
-    for (const QJsonValue chart : charts) {
+    const std::array<Figure, 2> figures = {Figure::Mean, Figure::Time};
+    for (qsizetype k = 0; k < charts.size(); ++k) {
+        const QJsonValue chart = charts[k];
         EXPECT_TRUE(chart[QStringLiteral("scatter")].toBool());
         EXPECT_EQ(chart[QStringLiteral("series")].toInt(), 3);
         EXPECT_EQ(chart[QStringLiteral("logBases")].toArray(), QJsonArray({10, 10}));
+        // The numbers a chart keeps for itself are the table's.
+        const QJsonArray values = chart[QStringLiteral("values")].toArray();
+        qsizetype s = 0;
+        for (const SeriesColumn& column : columns) {
+            if (column.figure != figures[static_cast<std::size_t>(k)]) continue;
+            ASSERT_LT(s, values.size());
+            const QJsonArray x = values[s][QStringLiteral("x")].toArray();
+            const QJsonArray y = values[s][QStringLiteral("y")].toArray();
+            ++s;
+            ASSERT_EQ(x.size(), static_cast<qsizetype>(table.rows.size()));
+            ASSERT_EQ(y.size(), static_cast<qsizetype>(table.rows.size()));
+            for (std::size_t r = 0; r < table.rows.size(); ++r) {
+                EXPECT_DOUBLE_EQ(x[static_cast<qsizetype>(r)].toDouble(),
+                                 static_cast<double>(table.rows[r].dimension));
+                EXPECT_DOUBLE_EQ(y[static_cast<qsizetype>(r)].toDouble(),
+                                 column.value(table.rows[r]))
+                    << column.header << ", row " << r;
+            }
+        }
+        EXPECT_EQ(s, values.size());
     }
     std::cout << "workbook read back: " << rows.size() << " rows, " << headers.size()
               << " columns of numbers under their headers, " << charts.size()
               << " scatter charts\n";
+}
+
+// Where the test is run in a desktop's locale, the C library really writes
+// that locale's decimal separator, so that the workbook tests mean what they
+// say: the locale is installed and in use.
+TEST_F(SeriesSaving, TheDesktopsLocaleIsInUse) {
+    const QByteArray separator = qgetenv("SUCHEN_DECIMAL_SEPARATOR");
+    if (separator.isEmpty()) GTEST_SKIP() << "run in the locale the environment gives";
+    char written[16];
+    std::snprintf(written, sizeof written, "%.1f", 3.5);
+    EXPECT_EQ(QByteArray(written), QByteArray("3") + separator + QByteArray("5"))
+        << "the locale " << qgetenv("LC_ALL").toStdString()
+        << " is not installed (scripts/setup.sh makes it)";
 }
 
 // A linear series' workbook charts have linear axes.
@@ -228,9 +295,24 @@ TEST_F(SeriesSaving, AsksBeforeReplacingThePicturesBesideTheCsvFile) {
     EXPECT_FALSE(window_->SaveChosen(Path(QStringLiteral("reihe.csv"))));
     ASSERT_EQ(boxes_.boxes().size(), 1u);
     EXPECT_EQ(boxes_.boxes()[0].icon, QMessageBox::Question);
-    EXPECT_EQ(boxes_.boxes()[0].text, "Diese Dateien gibt es schon: reihe-laufzeit.svg. Ersetzen?");
+    EXPECT_EQ(boxes_.boxes()[0].text, "Diese Datei gibt es schon: reihe-laufzeit.svg. Ersetzen?");
     EXPECT_EQ(Contents(old), "alt");
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("reihe.csv"))));
+}
+
+// Two files or more are named in the plural, a folder of one of the names
+// not at all: it is no file to replace.
+TEST_F(SeriesSaving, NamesSeveralFilesThatExistInThePlural) {
+    for (const char* name : {"reihe.xlsx", "reihe-vergleiche.svg"}) {
+        QFile file(Path(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QDir(folder_.path()).mkdir(QStringLiteral("reihe-laufzeit.png"));
+    boxes_.ExpectBoxes();
+    EXPECT_FALSE(window_->SaveChosen(Path(QStringLiteral("reihe.csv"))));
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    EXPECT_EQ(boxes_.boxes()[0].text,
+              "Diese Dateien gibt es schon: reihe.xlsx, reihe-vergleiche.svg. Ersetzen?");
 }
 
 struct RefusalCase {
@@ -239,8 +321,8 @@ struct RefusalCase {
     QString (*prepare)(const QString& folder);
     const char* refusedFile;
     const char* reason;
-    // What the message says was written before, or "" for nothing.
-    const char* written;
+    // What the message says of the files there before.
+    const char* outcome;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
@@ -265,10 +347,11 @@ TEST_P(SeriesSavingRefused, ShowsWhyAndLosesNothing) {
                                     QStringLiteral("“ konnte nicht geschrieben werden. ")))
         << box.text.toStdString();
     EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
-    EXPECT_EQ(box.text.contains(QStringLiteral("Geschrieben wurde schon: ") +
-                                QString::fromUtf8(c.written) + QLatin1Char('.')),
-              *c.written != '\0')
-        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.outcome))) << box.text.toStdString();
+    // Nothing was written, not even a temporary file.
+    EXPECT_EQ(
+        QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QDir(folder_.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot));
     EXPECT_TRUE(box.text.endsWith(
         QStringLiteral("Die Messwerte bleiben erhalten; wählen Sie bitte einen anderen Ort.")));
     EXPECT_EQ(window_->Results().rows.size(), 5u);
@@ -282,8 +365,8 @@ TEST_P(SeriesSavingRefused, ShowsWhyAndLosesNothing) {
 
 QString MissingFolder(const QString& folder) { return folder + QStringLiteral("/fehlt/reihe.csv"); }
 
-// The first picture's name is taken by a folder; the CSV file written before
-// stays whole.
+// The first picture's name is taken by a folder: not even the CSV file is
+// written.
 QString PictureNameTaken(const QString& folder) {
     QDir(folder).mkdir(QStringLiteral("reihe-vergleiche.png"));
     return folder + QStringLiteral("/reihe.csv");
@@ -297,12 +380,118 @@ QString CsvNameTaken(const QString& folder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, SeriesSavingRefused,
-    testing::Values(
-        RefusalCase{"missing_folder", MissingFolder, "fehlt/reihe.csv", "gibt es nicht", ""},
-        RefusalCase{"picture_name_taken", PictureNameTaken, "reihe-vergleiche.png",
-                    "Unter diesem Namen steht schon ein Ordner.", "reihe.csv, reihe.xlsx"},
-        RefusalCase{"csv_name_taken", CsvNameTaken, "reihe.csv",
-                    "Unter diesem Namen steht schon ein Ordner.", ""}),
+    testing::Values(RefusalCase{"missing_folder", MissingFolder, "fehlt/reihe.csv", "gibt es nicht",
+                                "Es wurde keine Datei geschrieben."},
+                    RefusalCase{"picture_name_taken", PictureNameTaken, "reihe-vergleiche.png",
+                                "Unter diesem Namen steht schon ein Ordner.",
+                                "Es wurde keine Datei geschrieben."},
+                    RefusalCase{"csv_name_taken", CsvNameTaken, "reihe.csv",
+                                "Unter diesem Namen steht schon ein Ordner.",
+                                "Es wurde keine Datei geschrieben."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A name of 245 characters fits the CSV file but makes the pictures' names
+// longer than a file system allows: nothing is written, the box says so in a
+// box of reasonable width, the long name wrapped in it.
+TEST_F(SeriesSaving, RefusesANameTooLongForThePicturesInAWrappedBox) {
+    const QString stem(245, u'x');
+    const QString csv = Path(stem + QStringLiteral(".csv"));
+    boxes_.ExpectBoxes();
+    EXPECT_FALSE(window_->SaveTo(csv));
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    const auto& box = boxes_.boxes()[0];
+    const QString text = QString(box.text).remove(QChar(0x200B));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei „") +
+                                QDir::toNativeSeparators(Path(stem + "-vergleiche.png")) +
+                                QStringLiteral("“ konnte nicht geschrieben werden. Der Name ist "
+                                               "länger, als das Dateisystem des Ordners erlaubt. "
+                                               "Es wurde keine Datei geschrieben.")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("wählen Sie bitte einen kürzeren Namen.")));
+    EXPECT_TRUE(QDir(folder_.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    EXPECT_LE(box.frame.width(), 700) << "the box is as wide as the unbroken name";
+    EXPECT_TRUE(box.available.contains(box.frame));
+}
+
+// A temporary folder that does not exist is named as the cause, the folder
+// chosen stays empty.
+TEST_F(SeriesSaving, BlamesAMissingTemporaryFolder) {
+    const QString missing = Path(QStringLiteral("kein-ordner"));
+    const QByteArray earlier = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(missing));
+    boxes_.ExpectBoxes();
+    const QTemporaryDir chosen(Path(QStringLiteral("gewählt-XXXXXX")));
+    const bool saved = window_->SaveTo(chosen.filePath(QStringLiteral("reihe.csv")));
+    qputenv("TMPDIR", earlier);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(boxes_.boxes().size(), 1u);
+    EXPECT_TRUE(boxes_.boxes()[0].text.startsWith(
+        QStringLiteral("Die Arbeitsmappe konnte im Ordner für temporäre Dateien „") +
+        QDir::toNativeSeparators(missing) +
+        QStringLiteral("“ nicht angelegt werden. Diesen Ordner gibt es nicht. Es wurde keine "
+                       "Datei geschrieben.")))
+        << boxes_.boxes()[0].text.toStdString();
+    EXPECT_TRUE(
+        QDir(chosen.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+}  // namespace
+
+namespace {
+
+// LibreOffice's Calc, run headless with a profile of its own, shows the
+// workbook as a German desktop shows it: its CSV export of the cells as
+// shown on a German desktop is the program's own CSV text,
+// every number with its decimals, and the clock's cost and the time per
+// comparison with the window's. Skipped where LibreOffice is not installed.
+TEST_F(SeriesSaving, LibreOfficeShowsTheWorkbookAsTheCsvFile) {
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    const QString csv = Path(QStringLiteral("reihe.csv"));
+    ASSERT_TRUE(window_->SaveTo(csv));
+    const QTemporaryDir profile;
+    const QTemporaryDir shown;
+    QProcess calc;
+    // Calc shows numbers as the desktop's locale writes them.
+    QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+    german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    calc.setProcessEnvironment(german);
+    calc.start(
+        office,
+        {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+         QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+         QStringLiteral("--convert-to"),
+         QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1,,1031,false,false,true"),
+         QStringLiteral("--outdir"), shown.path(), Path(QStringLiteral("reihe.xlsx"))});
+    ASSERT_TRUE(calc.waitForFinished(120'000)) << "LibreOffice did not end";
+    ASSERT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+    const QStringList lines =
+        QString::fromUtf8(Contents(QDir(shown.path()).filePath(QStringLiteral("reihe.csv"))))
+            .split(QLatin1Char('\n'));
+    const QStringList expected =
+        QString::fromStdString(CsvText(window_->Results())).split(QLatin1Char('\n'));
+    const SeriesTable& table = window_->Results();
+    ASSERT_GE(lines.size(), static_cast<qsizetype>(table.rows.size() + 4));
+    for (std::size_t r = 0; r <= table.rows.size(); ++r) {
+        const auto i = static_cast<qsizetype>(r);
+        // Calc ends every line with as many fields as the widest row has.
+        EXPECT_TRUE(lines[i].startsWith(expected[i]))
+            << "row " << r << ": " << lines[i].toStdString();
+    }
+    const auto timing = static_cast<qsizetype>(table.rows.size() + 2);
+    const std::string overhead =
+        GermanNumber(static_cast<double>(table.clockOverheadNanoseconds) / 1000, kTimingDecimals);
+    EXPECT_TRUE(lines[timing].contains(QStringLiteral(";") + QString::fromStdString(overhead)))
+        << lines[timing].toStdString();
+    const std::string slope = GermanNumber(*NanosecondsPerComparison(table), kTimingDecimals);
+    EXPECT_TRUE(lines[timing + 1].contains(QStringLiteral(";") + QString::fromStdString(slope)))
+        << lines[timing + 1].toStdString();
+}
 
 }  // namespace

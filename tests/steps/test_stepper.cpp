@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "search.h"
 #include "steps.h"
 #include "workbench.h"
 #include "workbench_fixture.h"
@@ -25,14 +26,18 @@ std::ostream& operator<<(std::ostream& out, const ScanCase& c) {
                << static_cast<int>(c.target);
 }
 
+std::int32_t NumberFor(SearchCase c) {
+    return CaseNumber(SearchAlgorithm::Linear, c, ValuesInUse(), RandomSeed);
+}
+
 std::int32_t Searched(Target target, std::int32_t n) {
     switch (target) {
         case Target::BestCase:
-            return NumberForCase(StepCase::Best);
+            return NumberFor(SearchCase::Best);
         case Target::AverageCase:
-            return NumberForCase(StepCase::Average);
+            return NumberFor(SearchCase::Average);
         case Target::WorstCase:
-            return NumberForCase(StepCase::Worst);
+            return NumberFor(SearchCase::Worst);
         case Target::HeldFirst:
             return TestArray[0];
         case Target::HeldLast:
@@ -40,7 +45,7 @@ std::int32_t Searched(Target target, std::int32_t n) {
         case Target::NotHeld:
             break;
     }
-    return NumberNotHeld();
+    return NumberNotHeld(ValuesInUse());
 }
 
 std::vector<ScanCase> AllScanCases() {
@@ -139,41 +144,5 @@ TEST_P(StepperScan, MarksCellsBehindAtAndAheadOfTheScan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFillCaseAndSize, StepperScan, testing::ValuesIn(AllScanCases()));
-
-class CaseNumbers : public WorkbenchFixture {};
-
-// The case buttons over an array whose values are all different: the best
-// case ends after one comparison, the worst after N without a match, the
-// average case on some match.
-TEST_F(CaseNumbers, PickTheFirstValueAHeldValueAndNoHeldValue) {
-    FillForSteps({200, FillKind::Ascending, 0, 7u});
-    for (std::int32_t p = 0; p < 200; ++p) TestArray[static_cast<std::size_t>(p)] = 3 * p - 100;
-    EXPECT_EQ(NumberForCase(StepCase::Best), -100);
-    const std::int32_t average = NumberForCase(StepCase::Average);
-    EXPECT_EQ((average + 100) % 3, 0);
-    EXPECT_TRUE(average >= -100 && average <= 3 * 199 - 100) << average;
-    const std::int32_t worst = NumberForCase(StepCase::Worst);
-    EXPECT_EQ(std::count(TestArray.begin(), TestArray.begin() + 200, worst), 0);
-}
-
-// The average case draws its position from the generator, so different
-// starts reach different positions.
-TEST_F(CaseNumbers, AverageCaseReachesManyPositions) {
-    FillForSteps({100, FillKind::Ascending, 0, 7u});
-    for (std::int32_t p = 0; p < 100; ++p) TestArray[static_cast<std::size_t>(p)] = p;
-    std::vector<std::int32_t> seen;
-    for (int draw = 0; draw < 50; ++draw) seen.push_back(NumberForCase(StepCase::Average));
-    std::sort(seen.begin(), seen.end());
-    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
-    EXPECT_GE(seen.size(), 20u);
-}
-
-// Where the largest integer is held, the number below the smallest is the
-// one that is not.
-TEST_F(CaseNumbers, NotHeldAtTheTopOfTheRange) {
-    FillForSteps({10, FillKind::SameValue, 2'147'483'647, std::nullopt});
-    TestArray[4] = 5;
-    EXPECT_EQ(NumberNotHeld(), 4);
-}
 
 }  // namespace

@@ -2,6 +2,7 @@
 // however long the text, and reads left to right whatever the text holds.
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -28,6 +29,15 @@ protected:
     }
 };
 
+// The text as the box shows it: each control character as its picture.
+QString Shown(QString text) {
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20) c = QChar(0x2400 + c.unicode());
+        if (c.unicode() == 0x7F) c = QChar(0x2421);
+    }
+    return text;
+}
+
 QString Repeated(const QString& part, int times) {
     QString text;
     for (int i = 0; i < times; ++i) text += part;
@@ -50,8 +60,8 @@ TEST_P(LongTextTest, TheBoxFitsTheScreenWithItsOkAndShowsBothEndsOfTheText) {
     EXPECT_TRUE(box.frame.contains(box.okOnScreen));
     EXPECT_FALSE(box.okOnScreen.isEmpty());
 
-    ASSERT_TRUE(box.text.startsWith(kLeftToRight + u'\'' + kIsolateOpen + text.left(20)));
-    ASSERT_TRUE(box.text.endsWith(text.right(20) + kIsolateClose + kWords));
+    ASSERT_TRUE(box.text.startsWith(kLeftToRight + u'\'' + kIsolateOpen + Shown(text.left(20))));
+    ASSERT_TRUE(box.text.endsWith(Shown(text.right(20)) + kIsolateClose + kWords));
     EXPECT_TRUE(box.text.contains(QChar(0x2026)));
     EXPECT_LT(box.text.size(), text.size());
     EXPECT_EQ(box.spoken,
@@ -72,6 +82,62 @@ TEST_F(ErrorBoxTest, ATextThatFitsIsShownWhole) {
     EXPECT_EQ(box.text, kLeftToRight + u'\'' + kIsolateOpen + text + kIsolateClose + kWords);
     EXPECT_TRUE(box.available.contains(box.frame));
 }
+
+// A text with control characters, pasted into the field, is shown whole with
+// each control character as its picture, and the program goes on: a NUL
+// byte among them once ended it, the message cut at the NUL.
+struct ControlText {
+    const char* name;
+    QString text;
+    QString shown;
+};
+
+void PrintTo(const ControlText& c, std::ostream* out) { *out << c.name; }
+
+class ControlTextTest : public ErrorBoxTest, public testing::WithParamInterface<ControlText> {};
+
+TEST_P(ControlTextTest, IsShownWithEachControlCharacterVisible) {
+    Click(form().Button3);
+    QApplication::clipboard()->setText(GetParam().text);
+    form().Edit1->setFocus();
+    form().Edit1->clear();
+    Press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(form().Edit1->text(), GetParam().text) << "the paste did not arrive whole";
+    ExpectMessageBoxes();
+    Click(form().Button3);
+    ASSERT_EQ(Boxes().size(), 1u);
+    const QString shown = GetParam().shown;
+    EXPECT_EQ(Boxes()[0].text,
+              kLeftToRight + u'\'' + kIsolateOpen + shown + kIsolateClose + kWords);
+    EXPECT_EQ(Boxes()[0].spoken, u'\'' + shown + kWords);
+    // The field keeps the text for the user to correct.
+    EXPECT_EQ(form().Edit1->text(), GetParam().text);
+    EXPECT_TRUE(form().Edit1->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ControlTextTest,
+                         testing::Values(ControlText{"FiveNulSix",
+                                                     QString::fromUtf8("5\0"
+                                                                       "6",
+                                                                       3),
+                                                     QStringLiteral("5\u24006")},
+                                         ControlText{"ANulB",
+                                                     QString::fromUtf8("a\0"
+                                                                       "b",
+                                                                       3),
+                                                     QStringLiteral("a\u2400b")},
+                                         ControlText{"TerminalEscape", QStringLiteral("\x1b[31m7"),
+                                                     QStringLiteral("\u241b[31m7")},
+                                         ControlText{"BellAndDelete", QStringLiteral("\a1\x7f"),
+                                                     QStringLiteral("\u24071\u2421")},
+                                         ControlText{"NextLineOfC1",
+                                                     QStringLiteral("1\u0085"
+                                                                    "2"),
+                                                     QStringLiteral("1\ufffd"
+                                                                    "2")}),
+                         [](const testing::TestParamInfo<ControlText>& info) {
+                             return info.param.name;
+                         });
 
 // A screen reader pauses on every direction mark: the box reads the plain
 // text, the user's own characters included.

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "NamedControls.h"
 
 QPushButton* NamedButton(const QString& caption, const char* name) {
     auto* button = new QPushButton(caption);
@@ -6,13 +6,17 @@ QPushButton* NamedButton(const QString& caption, const char* name) {
     return button;
 }
 
-// Typing changes the number once it is confirmed or left, not at every key.
 QSpinBox* NamedNumber(const char* name, int minimum, int maximum) {
     auto* box = new QSpinBox;
     box->setObjectName(QLatin1String(name));
     box->setRange(minimum, maximum);
     box->setGroupSeparatorShown(false);
     box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+QSpinBox* ConfirmedNumber(const char* name, int minimum, int maximum) {
+    QSpinBox* box = NamedNumber(name, minimum, maximum);
     box->setKeyboardTracking(false);
     return box;
 }

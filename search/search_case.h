@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-// The three cases of the linear search that a series measures: the value at
-// position 0, the value at a position drawn uniformly from 0..N-1, and a value
-// that the array does not hold.
+// The three cases of a search: the fewest comparisons, the mean over every
+// position of the array, and the most. Which number each case searches is
+// the algorithm's (CaseNumber).
 enum class SearchCase { Best, Average, Worst };
 
 inline constexpr std::size_t kCaseCount = 3;

@@ -6,6 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "binary_search.h"
+#include "expected_counts.h"
+
 namespace {
 
 // In a sorted array a value's first occurrence starts its run.
@@ -64,4 +67,19 @@ std::int64_t Sum(std::span<const std::int32_t> values) {
 double ExactAverageComparisons(std::span<const std::int32_t> values) {
     if (values.empty()) return 0;
     return static_cast<double>(Sum(values)) / static_cast<double>(values.size());
+}
+
+double BinaryExactAverageComparisons(std::span<const std::int32_t> ascending) {
+    if (ascending.empty()) return 0;
+    const auto n = static_cast<std::int32_t>(ascending.size());
+    if (std::adjacent_find(ascending.begin(), ascending.end()) == ascending.end())
+        return ExpectedComparisons(SearchAlgorithm::Binary, SearchCase::Average, n);
+    std::int64_t sum = 0;
+    for (const std::int32_t value : ascending) sum += BinaryCount(ascending, value).comparisons;
+    return static_cast<double>(sum) / n;
+}
+
+double ExactAverageComparisons(SearchAlgorithm a, std::span<const std::int32_t> values) {
+    return a == SearchAlgorithm::Binary ? BinaryExactAverageComparisons(values)
+                                        : ExactAverageComparisons(values);
 }
