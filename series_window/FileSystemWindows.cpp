@@ -1,5 +1,7 @@
 #include <io.h>
 #include <windows.h>
+// <windows.h> names the system's own ReplaceFile so: this file defines ours.
+#undef ReplaceFile
 
 #include <QDir>
 #include <string>
