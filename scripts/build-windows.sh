@@ -33,7 +33,7 @@ PACKAGES="
 build-essential cmake ninja-build pkg-config perl python3 xz-utils dpkg-dev
 qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev qt6-translations-l10n
 g++-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev googletest
-wine64 msitools wixl unzip xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
+wine wine64 msitools wixl unzip xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
 fonts-liberation fonts-dejavu-core python3 librsvg2-bin debian-archive-keyring
 "
 
