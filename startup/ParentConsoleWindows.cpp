@@ -3,9 +3,10 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <iostream>
 
 #include "ParentConsole.h"
+#include "WideConsoleBufferWindows.h"
 
 namespace {
 
@@ -14,32 +15,6 @@ bool LeadsSomewhere(DWORD which) {
     const HANDLE handle = GetStdHandle(which);
     return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
            GetFileType(handle) != FILE_TYPE_UNKNOWN;
-}
-
-// The console's output code page before the program set UTF-8.
-UINT previousCodePage = 0;
-
-void RestoreCodePage() {
-    if (previousCodePage != 0) SetConsoleOutputCP(previousCodePage);
-    previousCodePage = 0;
-}
-
-// Ctrl+C and closing the console end the program the default way, after the
-// console has its code page back.
-BOOL WINAPI RestoreOnInterrupt(DWORD) {
-    RestoreCodePage();
-    return FALSE;
-}
-
-// The program writes UTF-8: the console shows it as such whatever code page
-// it has (850 in a German cmd, 1252 in PowerShell), and gets its own back
-// when the program ends.
-void WriteUtf8ToConsole() {
-    const UINT codePage = GetConsoleOutputCP();
-    if (codePage == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8)) return;
-    previousCodePage = codePage;
-    std::atexit(RestoreCodePage);
-    SetConsoleCtrlHandler(RestoreOnInterrupt, TRUE);
 }
 
 // A GUI-subsystem program gets no console: one started from cmd or
@@ -52,20 +27,28 @@ void BorrowParentConsole() {
     if (!error) std::freopen("CONOUT$", "w", stderr);
 }
 
-// A stream that reaches a console, borrowed or handed on by the parent.
-bool ReachesConsole(FILE* stream) {
+// The console that a C stream reaches, borrowed or handed on by the parent;
+// none where it leads to a file or a pipe.
+HANDLE ConsoleOf(FILE* stream) {
     DWORD mode = 0;
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
-    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0 ? handle : nullptr;
+}
+
+// The program's streams write their UTF-8 to a console as wide characters,
+// through buffers that outlive the streams' last flush at exit.
+void WriteWideToConsoles() {
+    if (const HANDLE console = ConsoleOf(stdout)) std::cout.rdbuf(new WideConsoleBuffer(console));
+    if (const HANDLE console = ConsoleOf(stderr)) std::cerr.rdbuf(new WideConsoleBuffer(console));
 }
 
 }  // namespace
 
 void UseParentConsole() {
     BorrowParentConsole();
-    if (ReachesConsole(stdout) || ReachesConsole(stderr)) WriteUtf8ToConsole();
-    // Both streams carry the same bytes as on every platform: a CSV written
-    // to a file or a pipe gets no carriage returns added, and stays UTF-8.
+    WriteWideToConsoles();
+    // Into a file or a pipe both streams carry the same bytes as on every
+    // platform, UTF-8: a CSV gets no carriage returns added.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 }

@@ -22,7 +22,8 @@ start_desktop
 # One program: EXE TITLE CENTRED (yes or no).
 check_program() {
     local exe="$1" centred="$3" name
-    name=$(basename "$exe" .exe)
+    name=${exe##*\\}
+    name=${name%.exe}
     WINDOW_TITLE="$2"
     PROGRAM="$WORK/$name"
     printf '#!/bin/sh\nexec "%s" "%s"\n' "$WINE" "$exe" >"$PROGRAM"
