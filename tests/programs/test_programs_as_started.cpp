@@ -14,16 +14,22 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "SeriesWindow.h"
 #include "StepsWindow.h"
@@ -40,6 +46,9 @@ struct RunningProgram {
     QSet<QString> messageBoxFamilies;
     QRect frame;
     QRect available;
+    QString style;
+    int smallTextGreys = 0;
+    std::optional<double> boldAgainstRegular;
     bool read = false;
 };
 
@@ -66,12 +75,54 @@ void AddFamiliesOf(QWidget* top, QSet<QString>& families) {
     }
 }
 
+// The pixels of a grey level between text and background in a widget as
+// drawn: a text drawn antialiased has many along its edges, one drawn with
+// bare pixels none.
+int GreyPixels(QWidget& widget) {
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    int greys = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int level = qGray(image.pixel(x, y));
+            greys += level > 40 && level < 200 ? 1 : 0;
+        }
+    }
+    return greys;
+}
+
+// The dark pixels of a widget as drawn.
+int DarkPixels(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    return dark;
+}
+
+QPushButton* ButtonNamed(const QWidget& top, const QString& caption) {
+    for (QPushButton* button : top.findChildren<QPushButton*>()) {
+        if (QString(button->text()).remove(u'&') == caption) return button;
+    }
+    return nullptr;
+}
+
+// The main window's bold command "Testen" against its regular "Aufsteigend":
+// their dark pixels in proportion, as both are drawn.
+std::optional<double> BoldAgainstRegular(const QWidget& top) {
+    QPushButton* bold = ButtonNamed(top, QStringLiteral("Testen"));
+    QPushButton* regular = ButtonNamed(top, QStringLiteral("Aufsteigend"));
+    if (bold == nullptr || regular == nullptr) return std::nullopt;
+    return static_cast<double>(DarkPixels(*bold)) / std::max(1, DarkPixels(*regular));
+}
+
 void ReadRunningProgram() {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible()) continue;
         seen.frame = top->frameGeometry();
         seen.available = top->screen()->availableGeometry();
         AddFamiliesOf(top, seen.windowFamilies);
+        seen.boldAgainstRegular = BoldAgainstRegular(*top);
         if (auto* edit = top->findChild<QLineEdit*>(); edit != nullptr && seen.editMenu.isEmpty()) {
             const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
             for (const QAction* action : menu->actions()) {
@@ -84,6 +135,14 @@ void ReadRunningProgram() {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Titel"), QStringLiteral("Text"),
                     QMessageBox::Ok);
     AddFamiliesOf(&box, seen.messageBoxFamilies);
+    seen.style = QApplication::style()->name();
+    // The main window's small texts: 11 pixels of Liberation Sans.
+    QLabel small(QStringLiteral("Vergleichsoperationen"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    small.setFont(font);
+    small.adjustSize();
+    seen.smallTextGreys = GreyPixels(small);
     seen.read = true;
     QCoreApplication::exit(0);
 }
@@ -150,6 +209,15 @@ TEST_P(ProgramAsStarted, SpeaksQtsGermanAndDrawsInTheFamiliesItBrings) {
         EXPECT_LE(std::abs(offset.x()), 24) << Text(seen.frame) << " in " << Text(seen.available);
         EXPECT_LE(std::abs(offset.y()), 24) << Text(seen.frame) << " in " << Text(seen.available);
     }
+    // Drawn as on Linux: Qt's Fusion style, whose scroll bars show their
+    // tracks, and small texts antialiased.
+    EXPECT_EQ(seen.style.toLower().toStdString(), "fusion");
+    EXPECT_GE(seen.smallTextGreys, 40) << "the small text is drawn without antialiasing";
+    if (seen.boldAgainstRegular) {
+        // 0.63 where "Testen" is bold, 0.41 where it lost its weight.
+        EXPECT_GE(*seen.boldAgainstRegular, 0.55) << "\"Testen\" is not drawn bold";
+    }
+    EXPECT_EQ(seen.boldAgainstRegular.has_value(), std::string(program.name) == "Suchen");
     for (const QString& family : seen.messageBoxFamilies) {
         EXPECT_TRUE(kSans.contains(family))
             << "the message box draws text in " << family.toStdString();
