@@ -17,8 +17,7 @@ int main(int argc, char** argv) {
     const CommandLine line = ParseCommandLine(arguments);
     switch (line.mode) {
         case LaunchMode::Help:
-            std::cout << HelpText();
-            return 0;
+            return WriteHelp(std::cout, std::cerr);
         case LaunchMode::Refused:
             std::cerr << line.refusal << '\n';
             return 2;

@@ -33,10 +33,11 @@ void EveryLineAskedForItsRole(benchmark::State& state) {
     Fill(list, state.range(0));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
     const IterationClock clock;
+    QAccessibleTableInterface* table = accessible->tableInterface();
     for (auto _ : state) {
         int cells = 0;
-        for (int index = 0; index < accessible->childCount(); ++index) {
-            cells += accessible->child(index)->role() == QAccessible::Cell ? 1 : 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            cells += table->cellAt(row, 0)->role() == QAccessible::Cell ? 1 : 0;
         }
         benchmark::DoNotOptimize(cells);
     }

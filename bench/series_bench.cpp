@@ -1,13 +1,17 @@
 // The default measurement series (10..999,999 in 25 logarithmic steps, 20
 // repetitions, all three cases) against the bare fills and scans it is made
 // of, measured in the same run: the ratio shows what the series' bookkeeping,
-// statistics and progress reports cost. The series also reports the heap it
-// holds at its peak beside the size of its table.
+// exact averages, statistics, timing and progress reports cost. The series
+// also reports the heap it holds at its peak beside the size of its table.
+// The same series in slices of 6 ms, as the window runs it, reports its
+// longest slice.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -67,11 +71,11 @@ void BareFillsAndScans(benchmark::State& state) {
             SilentListing listing;
             RandomFill(listing);
             for (std::int32_t r = 0; r < settings.repetitions; ++r) {
-                comparisons += PresenceTest(TestArray[0]).ComparisonCount;
+                comparisons += ScanForPresence(TestArray[0]).ComparisonCount;
                 comparisons +=
-                    PresenceTest(TestArray[static_cast<std::size_t>(NextBelow(positions, n))])
+                    ScanForPresence(TestArray[static_cast<std::size_t>(NextBelow(positions, n))])
                         .ComparisonCount;
-                comparisons += PresenceTest(n).ComparisonCount;
+                comparisons += ScanForPresence(n).ComparisonCount;
             }
         }
         benchmark::DoNotOptimize(comparisons);
@@ -88,7 +92,7 @@ void DefaultSeriesRun(benchmark::State& state) {
     for (auto _ : state) {
         const std::int64_t before = heapBytes.load();
         heapPeak = before;
-        const SeriesTable table = RunSeries(settings, observer, std::stop_token());
+        const SeriesTable table = RunSeries(settings, observer);
         peakAbove = std::max(peakAbove, heapPeak.load() - before);
         tableBytes = table.rows.capacity() * sizeof(SeriesRow);
         benchmark::DoNotOptimize(table.rows.data());
@@ -98,6 +102,27 @@ void DefaultSeriesRun(benchmark::State& state) {
     state.counters["heap_peak_bytes"] = static_cast<double>(peakAbove);
     state.counters["table_bytes"] = static_cast<double>(tableBytes);
     state.counters["test_array_bytes"] = static_cast<double>(sizeof(TestArray));
+}
+
+// The default series in slices of 6 ms: the longest slice, and how many.
+void DefaultSeriesInSlices(benchmark::State& state) {
+    const SeriesSettings settings = DefaultSeries();
+    QuietObserver observer;
+    double longest = 0;
+    std::int64_t slices = 0;
+    for (auto _ : state) {
+        SeriesRun run(settings, observer);
+        slices = 0;
+        for (bool more = true; more; ++slices) {
+            const auto start = std::chrono::steady_clock::now();
+            more = run.Continue(std::chrono::milliseconds(6));
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            longest = std::max(longest, took.count());
+        }
+    }
+    state.counters["longest_slice_ms"] = longest;
+    state.counters["slices"] = static_cast<double>(slices);
 }
 
 }  // namespace
@@ -112,3 +137,4 @@ void operator delete[](void* block, std::size_t) noexcept { Release(block); }
 // The baseline runs first, so that the series can give its ratio.
 BENCHMARK(BareFillsAndScans)->Unit(benchmark::kMillisecond);
 BENCHMARK(DefaultSeriesRun)->Name("DefaultSeries")->Unit(benchmark::kMillisecond);
+BENCHMARK(DefaultSeriesInSlices)->Unit(benchmark::kMillisecond);

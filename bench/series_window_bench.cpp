@@ -2,7 +2,8 @@
 // longest gap between two handled events of the interface thread (a timer
 // that asks to run every millisecond, and stamps each run), beside the same
 // gap while the window is idle in the same run; and how long "Abbrechen"
-// takes until the window shows the stopped series.
+// takes until the window shows the stopped series. The series runs in
+// slices on the same event loop as the window.
 // Runs as: QT_QPA_PLATFORM=offscreen ./series_window_bench
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,9 @@
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "SeriesWindow.h"
 #include "SeriesWorker.h"
@@ -90,12 +93,14 @@ void IdleWindowGap(benchmark::State& state) {
     state.counters["longest_gap_ms"] = longest;
 }
 
-// The default series from "Messen" until the window shows its end.
+// The default series from "Messen" until the window shows its end: the
+// longest gap of each run, the longest of them, their median and the
+// shortest.
 void DefaultSeriesInWindow(benchmark::State& state) {
     SeriesWindow window(DefaultSeries());
     window.show();
     QCoreApplication::processEvents();
-    double longest = 0;
+    std::vector<double> longest;
     for (auto _ : state) {
         GapRecorder gaps;
         Button(window, "measure")->click();
@@ -103,9 +108,12 @@ void DefaultSeriesInWindow(benchmark::State& state) {
             state.SkipWithError("the series did not end in time");
             return;
         }
-        longest = std::max(longest, gaps.LongestMilliseconds());
+        longest.push_back(gaps.LongestMilliseconds());
     }
-    state.counters["longest_gap_ms"] = longest;
+    std::sort(longest.begin(), longest.end());
+    state.counters["longest_gap_ms"] = longest.back();
+    state.counters["median_gap_ms"] = longest[longest.size() / 2];
+    state.counters["shortest_gap_ms"] = longest.front();
 }
 
 // A long series stopped after its first step: from the click on "Abbrechen"

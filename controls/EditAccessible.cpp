@@ -101,9 +101,12 @@ int EditAccessible::offsetAtPoint(const QPoint& point) const {
 // The edit scrolls its text itself so that the cursor stays in sight.
 void EditAccessible::scrollToSubstring(int startIndex, int) { setCursorPosition(startIndex); }
 
-QString EditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = offset;
-    *endOffset = offset;
+// The text is one run without attributes. A run reported empty made a
+// screen reader read the text up to the offset asked for, which is its last
+// character when the edit gets the focus: "4a" was heard as "4".
+QString EditAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return QString();
 }
 

@@ -6,9 +6,10 @@
 // the list's selection and focused when it carries the list's focus mark
 // while the list has the keyboard focus. It stands for a place in the list,
 // not for a value, and is valid while the list has a line there.
-class ListBoxAccessible::Line : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class ListBoxAccessible::LineCell : public QAccessibleInterface,
+                                    public QAccessibleTableCellInterface {
 public:
-    Line(TListBox* list, int index) : list_(list), index_(index) {}
+    LineCell(TListBox* list, int index) : list_(list), index_(index) {}
 
     TListBox* list() const { return list_; }
     int index() const { return index_; }
@@ -60,7 +61,7 @@ private:
     int index_;
 };
 
-QAccessible::State ListBoxAccessible::Line::state() const {
+QAccessible::State ListBoxAccessible::LineCell::state() const {
     QAccessible::State state;
     state.selectable = true;
     state.focusable = true;
@@ -89,9 +90,16 @@ void* ListBoxAccessible::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
-int ListBoxAccessible::childCount() const { return List()->count(); }
+int ListBoxAccessible::childCount() const { return List()->linesShown(); }
 
 QAccessibleInterface* ListBoxAccessible::child(int index) const {
+    if (index < 0 || index >= List()->linesShown()) {
+        return nullptr;
+    }
+    return Line(List()->topIndex() + index);
+}
+
+QAccessibleInterface* ListBoxAccessible::Line(int index) const {
     if (index < 0 || index >= List()->count()) {
         return nullptr;
     }
@@ -101,33 +109,34 @@ QAccessibleInterface* ListBoxAccessible::child(int index) const {
             return line;
         }
     }
-    auto* line = new Line(List(), index);
+    auto* line = new LineCell(List(), index);
     lines_[index] = QAccessible::registerAccessibleInterface(line);
     return line;
 }
 
 int ListBoxAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const auto* line = dynamic_cast<const Line*>(child);
+    const auto* line = dynamic_cast<const LineCell*>(child);
     if (line == nullptr || line->list() != List() || !line->isValid()) {
         return -1;
     }
-    return line->index();
+    const int index = line->index() - List()->topIndex();
+    return index >= 0 && index < List()->linesShown() ? index : -1;
 }
 
 QAccessibleInterface* ListBoxAccessible::childAt(int x, int y) const {
     const QPoint position = List()->viewport()->mapFromGlobal(QPoint(x, y));
-    return child(List()->lineAt(position));
+    return Line(List()->lineAt(position));
 }
 
 QAccessibleInterface* ListBoxAccessible::focusChild() const {
     if (!List()->hasFocus()) {
         return nullptr;
     }
-    return child(List()->focusIndex());
+    return Line(List()->focusIndex());
 }
 
 QAccessibleInterface* ListBoxAccessible::cellAt(int row, int column) const {
-    return column == 0 ? child(row) : nullptr;
+    return column == 0 ? Line(row) : nullptr;
 }
 
 int ListBoxAccessible::rowCount() const { return List()->count(); }
@@ -138,7 +147,7 @@ QList<QAccessibleInterface*> ListBoxAccessible::selectedCells() const {
     if (List()->itemIndex() < 0) {
         return {};
     }
-    return {child(List()->itemIndex())};
+    return {Line(List()->itemIndex())};
 }
 
 QList<int> ListBoxAccessible::selectedRows() const {

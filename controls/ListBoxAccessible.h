@@ -11,6 +11,12 @@ class TListBox;
 // ask every line for its role, as it does to count the items of a list: a
 // million lines are answered as quickly as ten.
 //
+// The table's children are the lines in sight, the top one first, while its
+// rows are all lines: a screen reader that gathers what is showing walks the
+// children, and finds a screenful instead of a million (Orca's flat review);
+// any line is reached by its row, and a line's child index is its row less
+// the top line's.
+//
 // The list keeps no object per line, so the lines' interfaces are made here,
 // each when it is first asked for; they live as long as the list's and read
 // the list afresh on every question, so they stay right when the list is
@@ -51,9 +57,11 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    class Line;
+    class LineCell;
 
     TListBox* List() const;
+    // The interface of a line, in sight or not; nullptr past the lines.
+    QAccessibleInterface* Line(int index) const;
 
     // Registered interfaces of the lines asked for so far, by line.
     mutable std::unordered_map<int, QAccessible::Id> lines_;

@@ -70,6 +70,11 @@ int TListBox::itemIndex() const { return itemIndex_; }
 
 int TListBox::topIndex() const { return verticalScrollBar()->value(); }
 
+int TListBox::linesShown() const {
+    const int partly = (viewport()->height() + itemHeight_ - 1) / itemHeight_;
+    return std::clamp(count() - topIndex(), 0, std::max(1, partly));
+}
+
 int TListBox::focusIndex() const {
     if (count() == 0) {
         return -1;
@@ -214,13 +219,9 @@ void TListBox::NotifySelection() {
     if (!QAccessible::isActive() || itemIndex_ < 0) {
         return;
     }
-    QAccessibleEvent selection(this, QAccessible::Selection);
-    selection.setChild(itemIndex_);
-    QAccessible::updateAccessibility(&selection);
+    NotifyLine(QAccessible::Selection, itemIndex_);
     if (hasFocus()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(itemIndex_);
-        QAccessible::updateAccessibility(&focus);
+        NotifyLine(QAccessible::Focus, itemIndex_);
     }
 }
 
@@ -228,9 +229,19 @@ void TListBox::NotifyFocusedLine() {
     if (!QAccessible::isActive() || !hasFocus() || count() == 0) {
         return;
     }
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(focusIndex());
-    QAccessible::updateAccessibility(&focus);
+    NotifyLine(QAccessible::Focus, focusIndex());
+}
+
+// The accessible children are the lines in sight, counted from the top one.
+// A selection scrolls its line into sight; a line the scroll bar took out of
+// sight is told of again once a key brings it back.
+void TListBox::NotifyLine(QAccessible::Event type, int index) {
+    if (index < topIndex() || index >= topIndex() + linesShown()) {
+        return;
+    }
+    QAccessibleEvent event(this, type);
+    event.setChild(index - topIndex());
+    QAccessible::updateAccessibility(&event);
 }
 
 // The line that a navigation key selects; none for the keys the list leaves

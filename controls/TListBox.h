@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -56,6 +57,10 @@ public:
 
     // The line shown at the top.
     int topIndex() const;
+    // How many lines from the top one are at least partly in sight: never
+    // none while the list holds a line there, since assistive technology is
+    // told of lines through the first of them.
+    int linesShown() const;
 
     int itemHeight() const;
     void setItemHeight(int height);
@@ -84,6 +89,7 @@ private:
     void ScrollIntoView(int index);
     void NotifySelection();
     void NotifyFocusedLine();
+    void NotifyLine(QAccessible::Event type, int index);
     std::optional<int> KeyTarget(int key) const;
     int Step(int lines) const;
 

@@ -34,4 +34,6 @@ sleep 8
 window_geometry
 save_window_screenshot "$OUT/messreihe-wine.png"
 send_keys alt+F4
-expect_exit_zero "Alt+F4 on Messreihe"
+# The results are not saved: "Verwerfen" in the question closes.
+send_keys_to_box alt+v
+expect_exit_zero "Alt+F4 and Verwerfen on Messreihe"

@@ -44,9 +44,12 @@ std::int32_t BinaryWorst(std::span<const std::int32_t> ascending) {
 }  // namespace
 
 std::int32_t NumberNotHeld(std::span<const std::int32_t> values) {
-    const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    if (*high < kLargest) return *high + 1;
-    if (*low > kSmallest) return *low - 1;
+    return NumberNotHeld(values, RangeOf(values));
+}
+
+std::int32_t NumberNotHeld(std::span<const std::int32_t> values, const ValueRange& range) {
+    if (range.high < kLargest) return range.high + 1;
+    if (range.low > kSmallest) return range.low - 1;
     // Fewer values than integers: some number between the ends is missing.
     return GapNumbers(Sorted(values)).front();
 }

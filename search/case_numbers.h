@@ -5,12 +5,15 @@
 
 #include "search_algorithm.h"
 #include "search_case.h"
+#include "value_range.h"
 
 // A number that none of values holds: one above the largest value; where
 // that is the largest integer, one below the smallest; where that is the
 // smallest integer too, the first number missing between them. values holds
 // at least one value.
 std::int32_t NumberNotHeld(std::span<const std::int32_t> values);
+// The same with the smallest and the largest of values known already.
+std::int32_t NumberNotHeld(std::span<const std::int32_t> values, const ValueRange& range);
 
 // The number a case searches in values, which the binary search needs in
 // ascending order:

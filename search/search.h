@@ -14,4 +14,5 @@
 #include "search_algorithm.h"
 #include "search_case.h"
 #include "search_trace.h"
+#include "value_range.h"
 #include "values_in_use.h"

@@ -54,6 +54,14 @@ std::string MakeHelp() {
     return help;
 }
 
+// How many characters of a text of the user's an error line shows at most:
+// enough to recognise it, not a screenful.
+constexpr std::size_t kShownCharacters = 40;
+
+// A text of the user's as an error line shows it: no control character
+// reaches the terminal, and a long text is shortened.
+std::string Shown(std::string_view text) { return VisibleText(text, kShownCharacters); }
+
 // A refusal of the command line, carrying its German message.
 class Refusal {
 public:
@@ -75,7 +83,11 @@ std::int32_t Integer(std::string_view option, std::string_view value) {
     try {
         return ParseInteger(value);
     } catch (const EConvertError& error) {
-        Refuse(option, error.what());
+        const std::string& message = error.message();
+        const QuotedPart quoted = error.quoted().value_or(QuotedPart{});
+        Refuse(option, message.substr(0, quoted.offset) +
+                           Shown(std::string_view(message).substr(quoted.offset, quoted.length)) +
+                           message.substr(quoted.offset + quoted.length));
     }
 }
 
@@ -87,7 +99,7 @@ Choice Chosen(std::string_view option, std::string_view value,
         if (value == name) return choice;
     }
     std::string detail = "unbekannter Wert '";
-    detail.append(value);
+    detail.append(Shown(value));
     detail.append("' (erlaubt: ");
     detail.append(allowed);
     detail.append(")");
@@ -161,7 +173,7 @@ void ReadOption(std::string_view argument, CommandLine& line) {
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
     const std::optional<Setter> setter = SetterFor(name);
-    if (!setter) Refuse(argument, "unbekannte Option (Hilfe mit --help)");
+    if (!setter) Refuse(Shown(argument), "unbekannte Option (Hilfe mit --help)");
     if (equals == std::string_view::npos) {
         std::string detail = "die Option braucht einen Wert (";
         detail.append(name);

@@ -1,5 +1,6 @@
 #include "headless_series.h"
 
+#include "command_line.h"
 #include "program_name.h"
 #include "quiet_observer.h"
 #include "series_csv.h"
@@ -12,12 +13,25 @@ namespace {
 SeriesTable Run(const SeriesSettings& settings, std::ostream& errors, bool showProgress) {
     if (!showProgress) {
         QuietObserver quiet;
-        return RunSeries(settings, quiet, std::stop_token());
+        return RunSeries(settings, quiet);
     }
     TerminalProgress progress(errors);
-    SeriesTable table = RunSeries(settings, progress, std::stop_token());
+    SeriesTable table = RunSeries(settings, progress);
     progress.Done();
     return table;
+}
+
+// Writes text to out; gives the exit code. A reader that has stopped
+// reading, as "| head" does, wants no more and is told nothing.
+int Delivered(std::string_view text, std::string_view what, std::ostream& out,
+              std::ostream& errors) {
+    out << text;
+    out.flush();
+    if (out) return 0;
+    if (ReaderGone()) return 1;
+    errors << kProgramName << ": " << what
+           << " konnte nicht auf die Standardausgabe geschrieben werden.\n";
+    return 1;
 }
 
 }  // namespace
@@ -26,12 +40,10 @@ int WriteSeriesCsv(const SeriesSettings& settings, std::ostream& out, std::ostre
                    bool showProgress) {
     ReportBrokenPipeAsError();
     const SeriesTable table = Run(settings, errors, showProgress);
-    out << CsvText(table);
-    out.flush();
-    if (out) return 0;
-    // A reader that has stopped reading, as "| head" does, wants no more.
-    if (ReaderGone()) return 1;
-    errors << kProgramName
-           << ": Die Tabelle konnte nicht auf die Standardausgabe geschrieben werden.\n";
-    return 1;
+    return Delivered(CsvText(table), "Die Tabelle", out, errors);
+}
+
+int WriteHelp(std::ostream& out, std::ostream& errors) {
+    ReportBrokenPipeAsError();
+    return Delivered(HelpText(), "Die Hilfe", out, errors);
 }

@@ -10,3 +10,8 @@
 // With showProgress, errors shows how far a long series has come.
 int WriteSeriesCsv(const SeriesSettings& settings, std::ostream& out, std::ostream& errors,
                    bool showProgress = false);
+
+// Writes the help text to out, with the same exit codes: 1 after telling
+// errors that out refused it (a full disk), or, without a word, when out's
+// reader has gone.
+int WriteHelp(std::ostream& out, std::ostream& errors);

@@ -4,10 +4,11 @@
 // range of dimensions, for the best, the average and the worst case, with
 // exact comparison counts and monotonic times less the clock's own cost, its
 // table and that table as CSV, and the program's command line. The headers
-// not included here (series_measurement.h, silent_listing.h) are the
-// series' own.
+// not included here (series_measurement.h, series_piece.h, piece_costs.h and
+// silent_listing.h) are the series' own.
 
 #include "clock_overhead.h"
+#include "clock_resolution.h"
 #include "command_line.h"
 #include "comparison_slope.h"
 #include "exact_average.h"
@@ -18,6 +19,7 @@
 #include "scan_clock.h"
 #include "scan_record.h"
 #include "search_case.h"
+#include "section_timer.h"
 #include "series_columns.h"
 #include "series_csv.h"
 #include "series_observer.h"

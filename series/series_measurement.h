@@ -2,16 +2,19 @@
 
 #include <array>
 #include <cstdint>
-#include <stop_token>
+#include <optional>
 #include <vector>
 
+#include "exact_average.h"
 #include "scan_clock.h"
 #include "scan_record.h"
+#include "section_timer.h"
 #include "series_observer.h"
+#include "series_piece.h"
 #include "series_settings.h"
 #include "series_table.h"
 
-// Internal to the series, not part of series.h: RunSeries is its only user.
+// Internal to the series, not part of series.h: SeriesRun is its only user.
 
 // The readings of one case's repetitions at the current step, kept only until
 // the step's row is made and then reused for the next step.
@@ -20,29 +23,55 @@ struct CaseSamples {
     std::vector<std::int64_t> nanoseconds;
 };
 
-// One run of a series, step by step.
+// One run of a series, piece by piece.
 class SeriesMeasurement {
 public:
     SeriesMeasurement(const SeriesSettings& settings, SeriesObserver& observer,
-                      std::stop_token stop, const ScanClock& clock);
+                      const ScanClock& clock);
 
-    SeriesTable Run();
+    PieceAhead Next() const;
+    // Does the next piece; nothing once the series has ended.
+    void DoNext();
+    // Ends the series before its next piece; the table keeps the complete steps.
+    void Stop();
+    bool Ended() const { return phase_ == Piece::None; }
+    const SeriesTable& Table() const { return table_; }
+    const SeriesProgress& Progress() const { return progress_; }
+    SeriesTable TakeTable() { return std::move(table_); }
 
 private:
-    // Fills and scans at dimension n; false when a stop request ended it.
-    bool MeasureStep(std::int32_t n);
-    ScanRecord Scan(SearchCase c, std::size_t repetition, std::int32_t absent);
+    std::int32_t StepDimension() const;
+    SearchCase CurrentCase() const;
+    void MeasureClock();
+    void Fill();
+    void Survey();
+    void AveragePart();
+    void WarmUp();
+    void Scan();
+    void AfterSurvey();
+    void StartScans();
+    // Moves on to the next case, repetition or step after a scan.
+    void AfterScan();
     void AddWork(std::int32_t n);
     SeriesRow Summarise(std::int32_t n);
 
     const SeriesSettings& settings_;
     SeriesObserver& observer_;
-    std::stop_token stop_;
     const ScanClock& clock_;
     std::vector<std::int32_t> dimensions_;
+    std::vector<SearchCase> cases_;
     std::array<CaseSamples, kCaseCount> samples_;
+    std::optional<SectionTimer> timer_;
+    ExactAverage average_;
+    SeriesTable table_;
+    Piece phase_ = Piece::Clock;
+    std::size_t step_ = 0;
+    std::size_t repetition_ = 0;
+    std::size_t caseAt_ = 0;
+    // The runs of each case's scans in one timed section at this step.
+    std::array<std::int64_t, kCaseCount> runs_{};
     std::uint32_t positionSeed_ = 0;
-    std::int64_t overhead_ = 0;
+    std::int32_t absent_ = 0;
     double exactAverage_ = 0;
     double totalWork_ = 0;
     double workDone_ = 0;

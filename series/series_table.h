@@ -26,13 +26,14 @@ struct SeriesRow {
 
 // What a series measured: the cases it measured, one row per complete step
 // in increasing dimension, the clock's own cost that every scan's time has
-// had subtracted, how many steps the series had (steps whose dimensions
-// rounding made equal count once) and whether a stop request ended it
-// before its last step.
+// had subtracted and the clock's resolution (ClockResolution), how many steps the series had (steps
+// whose dimensions rounding made equal count once) and whether a stop request ended it before its
+// last step.
 struct SeriesTable {
     std::array<bool, kCaseCount> cases = {true, true, true};
     std::vector<SeriesRow> rows;
     std::int64_t clockOverheadNanoseconds = 0;
+    std::int64_t clockResolutionNanoseconds = 0;
     std::int32_t stepCount = 0;
     bool stopped = false;
 };

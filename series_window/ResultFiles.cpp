@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <array>
 #include <functional>
@@ -91,6 +92,11 @@ QStringList ResultPaths(const QString& csvPath) {
     QStringList paths = {csvPath};
     for (const QString& ending : kEndings) paths << BesideCsv(csvPath, ending);
     return paths;
+}
+
+QString FirstSaveFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString WithCsvEnding(const QString& chosen) {

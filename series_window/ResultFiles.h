@@ -17,6 +17,11 @@ QString TimePicturePath(const QString& csvPath);
 // Every file that saving to csvPath writes, the CSV file first.
 QStringList ResultPaths(const QString& csvPath);
 
+// Where the file dialog opens the first time: the user's documents folder,
+// or the home folder where there is none; never the program's own folder,
+// where a program started from a menu runs.
+QString FirstSaveFolder();
+
 // The path a user chose, with ".csv" added when its file name has no ending.
 QString WithCsvEnding(const QString& chosen);
 

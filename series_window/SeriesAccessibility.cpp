@@ -6,8 +6,6 @@
 #include "ChartAccessible.h"
 #include "SeriesChartView.h"
 #include "SeriesWindow.h"
-#include "ValueComboBox.h"
-#include "ValueComboBoxAccessible.h"
 
 namespace {
 
@@ -17,7 +15,6 @@ const AccessibleClass kAccessibleWidgets[] = {
     {SeriesWindow::staticMetaObject, &WithRole<QAccessible::Window>},
     {SeriesChartView::staticMetaObject, &MakeAccessible<SeriesChartView, ChartAccessible>},
     {CaseGroup::staticMetaObject, &MakeAccessible<CaseGroup, CaseGroupAccessible>},
-    {ValueComboBox::staticMetaObject, &MakeAccessible<ValueComboBox, ValueComboBoxAccessible>},
 };
 
 QAccessibleInterface* MakeAccessibleWidget(const QString& className, QObject* object) {

@@ -20,9 +20,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "Announcer.h"
 #include "ChartPanes.h"
+#include "CloseQuestion.h"
 #include "ComparisonChart.h"
 #include "NamedControls.h"
 #include "ResultFiles.h"
@@ -33,6 +35,7 @@
 #include "SeriesIcon.h"
 #include "SeriesWorker.h"
 #include "SettingsPanel.h"
+#include "SpokenStatus.h"
 #include "StatusTexts.h"
 #include "TimeChart.h"
 #include "Utf8Text.h"
@@ -51,7 +54,7 @@ constexpr int kEndToldAfterFocus = 300;
 constexpr std::array<double, 5> kFontScales = {1.0, 1.25, 1.5, 1.75, 2.0};
 // How often the window shows what the series reported meanwhile: each showing
 // repaints the table and both charts, so the reports are gathered between.
-constexpr int kRefreshMilliseconds = 40;
+constexpr qint64 kRefreshMilliseconds = 40;
 const QString kTitle = Utf8Text(kProgramName) + QStringLiteral(": Suchen auf Vorhandensein");
 
 double Seconds(const QElapsedTimer& clock) { return static_cast<double>(clock.elapsed()) / 1000; }
@@ -73,7 +76,7 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
       comparisons_(new ComparisonChart),
       times_(new TimeChart),
       worker_(new SeriesWorker(this)),
-      refresh_(new QTimer(this)) {
+      ticks_(new QTimer(this)) {
     InstallSeriesAccessibility();
     setWindowTitle(kTitle);
     setWindowIcon(QPixmap::fromImage(SeriesIcon()));
@@ -91,15 +94,18 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
     connect(save_, &QPushButton::clicked, this, &SeriesWindow::Save);
     connect(worker_, &SeriesWorker::progressed, this, &SeriesWindow::KeepProgress);
     connect(worker_, &SeriesWorker::stepMeasured, this, &SeriesWindow::KeepStep);
-    connect(worker_, &SeriesWorker::finished, this, &SeriesWindow::ShowEnd);
+    connect(worker_, &SeriesWorker::finished, this, &SeriesWindow::KeepEnd);
     fontSize_->setObjectName(QStringLiteral("fontSize"));
     for (const double scale : kFontScales)
         fontSize_->addItem(QString::number(qRound(scale * 100)) + QStringLiteral(" %"));
     connect(fontSize_, &QComboBox::currentIndexChanged, this, &SeriesWindow::ScaleFonts);
     AddZoomShortcuts(
         this, [this] { StepFontSize(+1); }, [this] { StepFontSize(-1); });
-    refresh_->setInterval(kRefreshMilliseconds);
-    connect(refresh_, &QTimer::timeout, this, &SeriesWindow::ShowReports);
+    // Each millisecond rather than at once: a timer of no interval can fire
+    // on turns back to back, ahead of the other timers that are due.
+    ticks_->setInterval(1);
+    ticks_->setTimerType(Qt::PreciseTimer);
+    connect(ticks_, &QTimer::timeout, this, &SeriesWindow::Tick);
     SetRunning(false);
     measure_->setFocus(Qt::OtherFocusReason);
 }
@@ -174,13 +180,17 @@ void SeriesWindow::Measure() {
     comparisons_->Reset(settings);
     times_->Reset(settings);
     timing_->clear();
-    shownRows_ = 0;
+    shown_.fill(0);
+    part_ = 0;
+    ending_ = false;
+    painting_ = false;
+    sinceShown_.invalidate();
     progress_->setValue(0);
     latest_ = {};
     clock_.start();
-    ShowReports();
+    status_->setText(RunningText(latest_, 0));
     worker_->Start(settings);
-    refresh_->start();
+    ticks_->start();
     SetRunning(true);
 }
 
@@ -198,12 +208,12 @@ void SeriesWindow::ScaleFonts(int index) {
     table_->SetScale(scale);
 }
 
-void SeriesWindow::Save() {
+bool SeriesWindow::Save() {
     const QString chosen =
         QFileDialog::getSaveFileName(this, QStringLiteral("Messreihe speichern"),
                                      QDir(lastFolder_).filePath(QStringLiteral("messreihe.csv")),
                                      QStringLiteral("CSV-Dateien (*.csv)"));
-    if (!chosen.isEmpty()) SaveChosen(chosen);
+    return !chosen.isEmpty() && SaveChosen(chosen);
 }
 
 bool SeriesWindow::SaveChosen(const QString& chosen) {
@@ -234,8 +244,9 @@ bool SeriesWindow::SaveTo(const QString& csvPath) {
         box.exec();
         return false;
     }
+    unsaved_ = false;
     status_->setText(SavedText(csvPath));
-    announcer_->announce(status_->text());
+    announcer_->announce(SavedSpoken(csvPath));
     return true;
 }
 
@@ -246,36 +257,93 @@ void SeriesWindow::KeepStep(const SeriesRow& row, const SeriesProgress& progress
     latest_ = progress;
 }
 
-void SeriesWindow::ShowReports() {
-    if (shownRows_ < results_.rows.size()) {
-        const auto fresh = std::span<const SeriesRow>(results_.rows).subspan(shownRows_);
-        table_->AddRows(fresh);
-        comparisons_->AddRows(fresh);
-        times_->AddRows(fresh);
-        shownRows_ = results_.rows.size();
-    }
-    progress_->setValue(static_cast<int>(latest_.fractionDone * kProgressSteps));
-    status_->setText(RunningText(latest_, Seconds(clock_)));
+void SeriesWindow::KeepEnd(const SeriesTable& table) {
+    results_ = table;
+    ending_ = true;
 }
 
-void SeriesWindow::ShowEnd(const SeriesTable& table) {
-    refresh_->stop();
-    results_ = table;
-    ShowReports();
+// Each turn does one thing: a part of a showing, or a slice of the series,
+// or at last the end; so no turn holds the event loop for long. The turn
+// after a part is left to the painting it asked for.
+void SeriesWindow::Tick() {
+    if (painting_) {
+        painting_ = false;
+        return;
+    }
+    if (ShowNextPart()) {
+        painting_ = true;
+        return;
+    }
+    if (worker_->IsRunning()) {
+        worker_->RunSlice();
+        return;
+    }
+    ticks_->stop();
+    ShowEnd();
+}
+
+// A showing begins every kRefreshMilliseconds while the series runs, and at
+// once after its end; its parts follow one a turn.
+bool SeriesWindow::ShowNextPart() {
+    if (part_ == 0) {
+        const bool due =
+            ending_ || !sinceShown_.isValid() || sinceShown_.elapsed() >= kRefreshMilliseconds;
+        if (!due) return false;
+        sinceShown_.start();
+    }
+    while (part_ < kParts) {
+        if (ShowPart(part_++)) return true;
+    }
+    part_ = 0;
+    return false;
+}
+
+bool SeriesWindow::ShowPart(std::size_t part) {
+    const auto fresh = std::span<const SeriesRow>(results_.rows).subspan(shown_[part]);
+    shown_[part] = results_.rows.size();
+    switch (part) {
+        case 0:
+            if (!fresh.empty()) table_->AddRows(fresh);
+            if (ending_) return !fresh.empty();
+            progress_->setValue(static_cast<int>(latest_.fractionDone * kProgressSteps));
+            status_->setText(RunningText(latest_, Seconds(clock_)));
+            return true;
+        case 1:
+            if (!fresh.empty()) comparisons_->AddRows(fresh);
+            return !fresh.empty();
+        default:
+            if (!fresh.empty()) times_->AddRows(fresh);
+            return !fresh.empty();
+    }
+}
+
+void SeriesWindow::ShowEnd() {
+    const SeriesTable& table = results_;
     table_->ShowFirstRow();
+    const double elapsed = Seconds(clock_);
     status_->setText(table.stopped ? StoppedText(table)
-                                   : FinishedText(table, askedSteps_, Seconds(clock_)));
+                                   : FinishedText(table, askedSteps_, elapsed));
     timing_->setText(TimingText(table));
     if (!table.stopped) progress_->setValue(kProgressSteps);
     SetRunning(false);
     save_->setEnabled(!table.rows.empty());
+    unsaved_ = !table.rows.empty();
     measure_->setFocus(Qt::OtherFocusReason);
     // A screen reader speaks the new focus at once and cuts short what it
     // was saying: the end is told once the focus has been spoken of.
-    QTimer::singleShot(
-        kEndToldAfterFocus, announcer_,
-        [announcer = announcer_, text = status_->text()] { announcer->announce(text); });
+    QTimer::singleShot(kEndToldAfterFocus, announcer_,
+                       [announcer = announcer_,
+                        text = table.stopped ? StoppedSpoken(table)
+                                             : FinishedSpoken(table, askedSteps_, elapsed)] {
+                           announcer->announce(text);
+                       });
     emit seriesEnded();
+    // The series was ended to save what it measured before closing.
+    if (std::exchange(saveThenClose_, false)) {
+        QTimer::singleShot(0, this, [this] {
+            if (Save()) close();
+        });
+    }
 }
 
 void SeriesWindow::SetRunning(bool running) {
@@ -289,8 +357,24 @@ void SeriesWindow::SetRunning(bool running) {
 }
 
 void SeriesWindow::closeEvent(QCloseEvent* event) {
-    worker_->RequestStop();
-    QWidget::closeEvent(event);
+    const bool running = worker_->IsRunning();
+    const CloseAnswer answer =
+        running || unsaved_ ? AskBeforeClosing(this, kTitle, running) : CloseAnswer::Discard;
+    if (answer == CloseAnswer::Discard) {
+        worker_->RequestStop();
+        QWidget::closeEvent(event);
+        return;
+    }
+    if (answer == CloseAnswer::Save && !running && Save()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    // The series ends first; what it measured is saved at its end.
+    if (answer == CloseAnswer::Save && running) {
+        saveThenClose_ = true;
+        worker_->RequestStop();
+    }
 }
 
 void SeriesWindow::keyPressEvent(QKeyEvent* event) {

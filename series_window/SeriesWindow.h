@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <array>
 
+#include "ResultFiles.h"
 #include "series.h"
 
 class Announcer;
@@ -19,8 +21,8 @@ class TimeChart;
 
 // The window "Messreihe: Suchen auf Vorhandensein": the settings in a column
 // on the left with the commands and the progress below them, the table and
-// the two charts on the right. The series runs on the worker's thread; the
-// window only shows what it reports.
+// the two charts on the right. The series runs on the event loop, a slice of
+// the worker's on each turn that the window has nothing to show on.
 class SeriesWindow : public QWidget {
     Q_OBJECT
 
@@ -59,16 +61,21 @@ private:
     QWidget* ResultArea();
     void Measure();
     void Cancel();
-    void Save();
+    // Asks for a file name and saves there; true when all files were written.
+    bool Save();
     bool ReplaceConfirmed(const QStringList& existing);
     void StepFontSize(int steps);
     void ScaleFonts(int index);
+    // A turn of the event loop while a series runs or its end is shown.
+    void Tick();
     // Keep what the worker reports, for the next showing.
     void KeepProgress(const SeriesProgress& progress);
     void KeepStep(const SeriesRow& row, const SeriesProgress& progress);
-    // Shows the steps kept since the last showing and the latest progress.
-    void ShowReports();
-    void ShowEnd(const SeriesTable& table);
+    void KeepEnd(const SeriesTable& table);
+    // Shows the next part of what was kept; false when there was none to show.
+    bool ShowNextPart();
+    bool ShowPart(std::size_t part);
+    void ShowEnd();
     void SetRunning(bool running);
 
     SettingsPanel* settings_;
@@ -86,12 +93,28 @@ private:
     ComparisonChart* comparisons_;
     TimeChart* times_;
     SeriesWorker* worker_;
-    QTimer* refresh_;
+    // Gives the turns of the event loop to the showing and the worker.
+    QTimer* ticks_;
     SeriesTable results_;
-    std::size_t shownRows_ = 0;
+    // The parts of a showing: the progress with the table, and each chart.
+    static constexpr std::size_t kParts = 3;
+    // The rows of results_ each part shows.
+    std::array<std::size_t, kParts> shown_{};
+    std::size_t part_ = 0;
+    // Since the last showing began.
+    QElapsedTimer sinceShown_;
+    // The series has ended; what it measured is still being shown.
+    bool ending_ = false;
+    // A part was shown on the last turn.
+    bool painting_ = false;
     SeriesProgress latest_;
     std::int32_t askedSteps_ = 0;
     QElapsedTimer clock_;
-    // Where the file dialog opens: the folder last saved to in this run.
-    QString lastFolder_;
+    // Where the file dialog opens: the folder last saved to in this run, at
+    // first the user's documents.
+    QString lastFolder_ = FirstSaveFolder();
+    // Whether the results shown are of a series that ended and are not saved.
+    bool unsaved_ = false;
+    // Whether the running series is being stopped to save before closing.
+    bool saveThenClose_ = false;
 };

@@ -1,67 +1,51 @@
 #include "SeriesWorker.h"
 
-#include <QMetaObject>
 #include <chrono>
 
 namespace {
 
-// Often enough for a smooth progress bar, seldom enough to cost nothing.
-constexpr std::chrono::milliseconds kReportInterval{15};
+// The work of one slice: short enough that, with what the window shows on
+// the next turn, the window answers a key and paints within a frame of 16 ms.
+constexpr std::chrono::milliseconds kSlice{6};
 
-// The observer of a series on the worker's thread: it hands each complete
-// step, and the progress after a scan when the last report is a few
-// milliseconds old, to the worker's signals on the interface thread.
+// Hands each complete step to the worker's signal.
 class ForwardingObserver final : public SeriesObserver {
 public:
     explicit ForwardingObserver(SeriesWorker* worker) : worker_(worker) {}
 
-    void Scanned(const ScanRecord&, const SeriesProgress& progress) override {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastReport_ < kReportInterval) return;
-        lastReport_ = now;
-        QMetaObject::invokeMethod(
-            worker_, [worker = worker_, progress] { emit worker->progressed(progress); },
-            Qt::QueuedConnection);
-    }
+    void Scanned(const ScanRecord&, const SeriesProgress&) override {}
 
     void StepMeasured(const SeriesRow& row, const SeriesProgress& progress) override {
-        lastReport_ = std::chrono::steady_clock::now();
-        QMetaObject::invokeMethod(
-            worker_,
-            [worker = worker_, row, progress] { emit worker->stepMeasured(row, progress); },
-            Qt::QueuedConnection);
+        emit worker_->stepMeasured(row, progress);
     }
 
 private:
     SeriesWorker* worker_;
-    std::chrono::steady_clock::time_point lastReport_;
 };
 
 }  // namespace
 
 SeriesWorker::SeriesWorker(QObject* parent) : QObject(parent) {}
 
-SeriesWorker::~SeriesWorker() {
-    thread_.request_stop();
-    if (thread_.joinable()) thread_.join();
-}
+SeriesWorker::~SeriesWorker() = default;
 
 bool SeriesWorker::Start(const SeriesSettings& settings) {
-    if (running_) return false;
-    if (thread_.joinable()) thread_.join();
-    running_ = true;
-    thread_ = std::jthread([this, settings](std::stop_token stop) {
-        ForwardingObserver observer(this);
-        SeriesTable table = RunSeries(settings, observer, stop);
-        QMetaObject::invokeMethod(
-            this, [this, table = std::move(table)] { Finish(table); }, Qt::QueuedConnection);
-    });
+    if (run_) return false;
+    observer_ = std::make_unique<ForwardingObserver>(this);
+    run_ = std::make_unique<SeriesRun>(settings, *observer_);
     return true;
 }
 
-void SeriesWorker::RequestStop() { thread_.request_stop(); }
-
-void SeriesWorker::Finish(SeriesTable table) {
-    running_ = false;
+void SeriesWorker::RunSlice() {
+    if (!run_) return;
+    const bool more = run_->Continue(kSlice);
+    emit progressed(run_->Progress());
+    if (more) return;
+    SeriesTable table = run_->TakeTable();
+    run_.reset();
     emit finished(std::move(table));
+}
+
+void SeriesWorker::RequestStop() {
+    if (run_) run_->RequestStop();
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QObject>
-#include <thread>
+#include <memory>
 
 #include "series.h"
 
-// Runs one series at a time on a thread of its own and reports on the
-// interface thread, through queued signals: the progress at most every few
-// milliseconds, each complete step, and the end with the table of the complete
-// steps. While a series runs, its thread alone touches the workbench.
+// Runs one series at a time a slice of a few milliseconds at a time
+// (SeriesRun), each slice on a turn of the event loop that its owner gives
+// it, so that between two slices the window takes input and paints: on every
+// platform alike, the browser's thread-less one among them. Reports through
+// signals: each complete step, the progress after each slice, and the end
+// with the table of the complete steps. While a series runs, it alone
+// touches the workbench.
 class SeriesWorker : public QObject {
     Q_OBJECT
 
@@ -19,9 +22,11 @@ public:
     // Starts a series with settings that pass SettingsProblem; false while one
     // runs already.
     bool Start(const SeriesSettings& settings);
-    // Asks the running series to stop after its current scan.
+    // Measures for one slice; the last one tells the end.
+    void RunSlice();
+    // Asks the running series to stop before its next piece of work.
     void RequestStop();
-    bool IsRunning() const { return running_; }
+    bool IsRunning() const { return run_ != nullptr; }
 
 signals:
     void progressed(SeriesProgress progress);
@@ -30,8 +35,6 @@ signals:
     void finished(SeriesTable table);
 
 private:
-    void Finish(SeriesTable table);
-
-    std::jthread thread_;
-    bool running_ = false;
+    std::unique_ptr<SeriesObserver> observer_;
+    std::unique_ptr<SeriesRun> run_;
 };

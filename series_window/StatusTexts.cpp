@@ -10,6 +10,11 @@ QString Number(std::int32_t n) { return Utf8Text(DecimalText(n)); }
 
 QString Seconds(double seconds) { return Utf8Text(GermanNumber(seconds, 1)) + " s"; }
 
+QString Microseconds(std::int64_t nanoseconds) {
+    return Utf8Text(GermanNumber(static_cast<double>(nanoseconds) / 1000, kTimingDecimals)) +
+           QStringLiteral(" µs");
+}
+
 QString Steps(std::int32_t n) {
     return Number(n) + (n == 1 ? QStringLiteral(" Schritt") : QStringLiteral(" Schritte"));
 }
@@ -57,10 +62,10 @@ QString SavedText(const QString& csvPath) {
 }
 
 QString TimingText(const SeriesTable& table) {
-    const double overhead = static_cast<double>(table.clockOverheadNanoseconds) / 1000;
     QString text = QStringLiteral("Messaufwand je Messung: ") +
-                   Utf8Text(GermanNumber(overhead, kTimingDecimals)) +
-                   QStringLiteral(" µs, abgezogen.");
+                   Microseconds(table.clockOverheadNanoseconds) +
+                   QStringLiteral(", abgezogen; Auflösung der Uhr: ") +
+                   Microseconds(table.clockResolutionNanoseconds) + QStringLiteral(".");
     const std::optional<double> slope = NanosecondsPerComparison(table);
     text += QStringLiteral("\nns je Vergleich (Steigung des schlechtesten Falls): ");
     text += slope ? Utf8Text(GermanNumber(*slope, kTimingDecimals)) : QStringLiteral("–");

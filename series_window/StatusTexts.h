@@ -17,6 +17,6 @@ QString SavedText(const QString& csvPath);
 inline constexpr int kTimingDecimals = 3;
 
 // What the times of a finished series rest on: the clock's own cost that
-// every time has subtracted, and the time per comparison fitted to the
-// worst case.
+// every time has subtracted and the clock's resolution, and the time per
+// comparison fitted to the worst case.
 QString TimingText(const SeriesTable& table);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ApplicationSetup.h"
+#include "KnownQtNotices.h"
 #include "ScreenCentre.h"
 #include "ToolkitArguments.h"
 
@@ -13,6 +14,7 @@ int RunWindowProgram(int argc, char** argv, const QString& applicationName,
     std::string name = applicationName.toStdString();
     std::vector<char*> qtArguments = ToolkitArguments(argc > 0 ? argv[0] : name.data());
     int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
+    KeepKnownQtNoticesQuiet();
     QApplication application(qtArgumentCount, qtArguments.data());
     QApplication::setApplicationName(applicationName);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

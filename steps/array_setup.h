@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "workbench.h"
 
@@ -23,3 +25,14 @@ struct ArraySetup {
 // Sets the workbench's dimension and seeds its generator as the set-up says,
 // then fills the test array with the workbench's own fill.
 void FillForSteps(const ArraySetup& setup);
+
+// Makes the values, 1 to 1000 of the teacher's own, positions 0..N-1 of the
+// test array, their count the dimension.
+void HoldValues(std::span<const std::int32_t> values);
+
+// Whether positions 0..N-1 of the test array ascend (equal neighbours
+// allowed), as the binary search needs them.
+bool ArrayAscends();
+
+// Sorts positions 0..N-1 of the test array in ascending order.
+void SortArray();

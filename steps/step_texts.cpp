@@ -1,6 +1,7 @@
 #include "step_texts.h"
 
 #include <array>
+#include <string_view>
 
 #include "stepper.h"
 
@@ -8,17 +9,38 @@ namespace {
 
 constexpr std::string_view kMinus = "\u2212";
 
-constexpr std::array<std::string_view, kPseudocodeLineCount> kLines = {
-    "für Position von 0 bis N \u2212 1:", "wenn Feld[Position] = gesucht:",
-    "antworte JA und halte an", "antworte NEIN"};
-constexpr std::array<int, kPseudocodeLineCount> kDepths = {0, 1, 2, 0};
-constexpr std::array<std::string_view, 4> kStateWords = {"nicht erreicht", "wird verglichen",
-                                                         "verglichen", "gefunden"};
+constexpr std::array<std::string_view, 5> kStateWords = {
+    "nicht erreicht", "wird verglichen", "verglichen", "gefunden", "ausgeschlossen"};
 
-std::size_t LineIndex(PseudocodeLine line) { return static_cast<std::size_t>(line); }
+std::string Ready(const Stepper& stepper) {
+    std::string text = "Bereit: gesucht wird " + GermanInteger(stepper.Searched()) + " unter " +
+                       GermanInteger(stepper.Size()) + " Positionen";
+    if (stepper.Algorithm() == SearchAlgorithm::Binary) {
+        text += ", Links = 0, Rechts = " + GermanInteger(stepper.Size() - 1);
+    }
+    return text + ".";
+}
 
-std::string Comparisons(std::int32_t count) {
-    return GermanInteger(count) + (count == 1 ? " Vergleich" : " Vergleichen");
+std::string Compared(const Stepper& stepper, const Step& step) {
+    return "Vergleich " + GermanInteger(stepper.Taken()) + ": Feld[" +
+           GermanInteger(step.position) + "] = " + GermanInteger(step.value);
+}
+
+std::string Unequal(const Stepper& stepper, const Step& step) {
+    const std::string searched = GermanInteger(stepper.Searched());
+    if (stepper.Algorithm() == SearchAlgorithm::Linear) return " ist nicht " + searched + ".";
+    const std::string from = " von Position " + GermanInteger(step.position) + ".";
+    if (step.outcome == Outcome::Smaller)
+        return " ist kleiner als " + searched + ", also weiter rechts" + from;
+    return " ist größer als " + searched + ", also weiter links" + from;
+}
+
+std::string NotFound(const Stepper& stepper, const Step& step) {
+    if (stepper.Algorithm() == SearchAlgorithm::Linear)
+        return "Alle " + GermanInteger(stepper.Size()) + " Positionen verglichen: NEIN";
+    return "Kein Bereich mehr offen (Links = " + GermanInteger(step.open.left) +
+           ", Rechts = " + GermanInteger(step.open.right) + ") nach " +
+           ComparisonsText(stepper.Taken()) + ": NEIN";
 }
 
 }  // namespace
@@ -29,32 +51,42 @@ std::string GermanInteger(std::int32_t value) {
     return std::string(kMinus) + std::to_string(-wide);
 }
 
+std::string ComparisonsText(std::int32_t count) {
+    return GermanInteger(count) + (count == 1 ? " Vergleich" : " Vergleichen");
+}
+
 std::string StatusSentence(const Stepper& stepper) {
     const auto step = stepper.Current();
-    if (!step) {
-        return "Bereit: gesucht wird " + GermanInteger(stepper.Searched()) + " unter " +
-               GermanInteger(stepper.Size()) + " Positionen.";
+    if (!step) return Ready(stepper);
+    if (stepper.Found()) {
+        return "Gefunden an Position " + GermanInteger(step->position) + " nach " +
+               ComparisonsText(stepper.Taken()) + ": JA";
     }
-    switch (step->line) {
-        case PseudocodeLine::AnswerYes:
-            return "Gefunden an Position " + GermanInteger(step->position) + " nach " +
-                   Comparisons(stepper.Taken()) + ": JA";
-        case PseudocodeLine::AnswerNo:
-            return "Alle " + GermanInteger(stepper.Size()) + " Positionen verglichen: NEIN";
-        case PseudocodeLine::Loop:
-        case PseudocodeLine::Compare:
-            break;
-    }
-    return "Vergleich " + GermanInteger(stepper.Taken()) + ": Feld[" +
-           GermanInteger(step->position) + "] = " + GermanInteger(step->value) + " ist nicht " +
-           GermanInteger(stepper.Searched()) + ".";
+    if (stepper.Finished()) return NotFound(stepper, *step);
+    return Compared(stepper, *step) + Unequal(stepper, *step);
 }
 
-std::string CellDescription(std::int32_t position, std::int32_t value, CellState state) {
-    return "Position " + GermanInteger(position) + ", Wert " + GermanInteger(value) + ", " +
-           std::string(kStateWords[static_cast<std::size_t>(state)]);
+std::string RangeMarks(const Stepper& stepper, std::int32_t position) {
+    if (stepper.Algorithm() != SearchAlgorithm::Binary) return {};
+    const Range open = stepper.Open();
+    const auto step = stepper.Current();
+    std::string marks;
+    const auto add = [&marks](std::string_view word) {
+        if (!marks.empty()) marks += ' ';
+        marks += word;
+    };
+    if (position == open.left) add("Links");
+    // The answer NEIN has no Mitte left.
+    const bool middle = step && (stepper.Found() || !stepper.Finished());
+    if (middle && position == step->position) add("Mitte");
+    if (position == open.right) add("Rechts");
+    return marks;
 }
 
-std::string_view PseudocodeText(PseudocodeLine line) { return kLines[LineIndex(line)]; }
-
-int PseudocodeDepth(PseudocodeLine line) { return kDepths[LineIndex(line)]; }
+std::string CellDescription(std::int32_t position, std::int32_t value, CellState state,
+                            const std::string& marks) {
+    std::string text = "Position " + GermanInteger(position) + ", Wert " + GermanInteger(value) +
+                       ", " + std::string(kStateWords[static_cast<std::size_t>(state)]);
+    if (!marks.empty()) text += ", " + marks;
+    return text;
+}

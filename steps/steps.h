@@ -4,7 +4,11 @@
 // fills and test array, with the German texts that tell each step.
 
 #include "array_setup.h"
+#include "both_texts.h"
 #include "cell_state.h"
+#include "explanations.h"
+#include "own_values.h"
+#include "pseudocode.h"
 #include "spoken_step.h"
 #include "step.h"
 #include "step_texts.h"

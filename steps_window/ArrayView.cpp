@@ -44,6 +44,8 @@ ArrayView::~ArrayView() { ForgetCells(); }
 
 void ArrayView::ArrayChanged(const Stepper& stepper) {
     stepper_ = stepper;
+    shown_.clear();
+    for (int p = 0; p < Count(); ++p) shown_.push_back(ShownAt(p));
     if (Picking()) cursor_ = std::min(cursor_, Count() - 1);
     ForgetCells();
     updateGeometry();
@@ -52,17 +54,33 @@ void ArrayView::ArrayChanged(const Stepper& stepper) {
     QAccessible::updateAccessibility(&reorder);
 }
 
+// Each cell whose state or variables changed is repainted and told anew: a
+// linear step changes two, a binary step may exclude half of the array.
 void ArrayView::Show(const Stepper& stepper) {
-    const int before = stepper_ ? stepper_->Taken() : 0;
+    if (shown_.size() != static_cast<std::size_t>(stepper.Size())) {
+        ArrayChanged(stepper);
+        return;
+    }
     stepper_ = stepper;
-    const int after = stepper.Taken();
-    // The cells from the one before the earlier step to the later step are
-    // the ones whose marks can have changed.
-    for (int p = std::max(0, std::min(before, after) - 1); p < std::max(before, after); ++p) {
-        update(Grid().Slot(p));
+    const CellGrid grid = Grid();
+    for (int p = 0; p < Count(); ++p) {
+        Shown now = ShownAt(p);
+        if (now == shown_[static_cast<std::size_t>(p)]) continue;
+        shown_[static_cast<std::size_t>(p)] = std::move(now);
+        update(grid.Slot(p));
         TellCellChanged(p);
     }
     TellCurrent();
+}
+
+ArrayView::Shown ArrayView::ShownAt(int position) const {
+    return {StateAt(position), RangeMarks(*stepper_, position)};
+}
+
+int ArrayView::Current() const {
+    if (!stepper_) return -1;
+    const auto step = stepper_->Current();
+    return step ? step->position : -1;
 }
 
 void ArrayView::SetPicking(bool picking) {
@@ -83,7 +101,8 @@ std::int32_t ArrayView::ValueAt(int position) const {
 }
 
 QString ArrayView::Description(int position) const {
-    return Utf8Text(CellDescription(position, ValueAt(position), StateAt(position)));
+    return Utf8Text(CellDescription(position, ValueAt(position), StateAt(position),
+                                    RangeMarks(*stepper_, position)));
 }
 
 QRect ArrayView::CellBox(int position) const { return Grid().Box(position); }
@@ -130,7 +149,9 @@ void ArrayView::paintEvent(QPaintEvent* event) {
 void ArrayView::PaintCell(QPainter& painter, const CellGrid& grid, int position) const {
     const CellLook look = LookOf(StateAt(position));
     const QRect box = grid.Box(position);
-    const QString label = QString::number(position);
+    const QString marks = Utf8Text(RangeMarks(*stepper_, position));
+    const QString label =
+        marks.isEmpty() ? QString::number(position) : QString::number(position) + u' ' + marks;
     painter.setPen(Qt::black);
     painter.setFont(FittingFont(font(), grid.LabelPixels(), label, box.width()));
     painter.drawText(grid.Label(position), Qt::AlignHCenter | Qt::AlignBottom, label);
@@ -138,20 +159,33 @@ void ArrayView::PaintCell(QPainter& painter, const CellGrid& grid, int position)
     const int penWidth = look.borderWidth * grid.Line() / 2 + grid.Line() / 2;
     painter.fillRect(box, look.fill);
     QPen pen(look.border, penWidth);
-    if (look.dashed) pen.setDashPattern({2.0, 2.0});
+    if (look.borderStyle == Qt::DashLine) pen.setDashPattern({2.0, 2.0});
+    if (look.borderStyle == Qt::DotLine) pen.setDashPattern({1.0, 2.0});
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     const double inset = penWidth / 2.0;
     painter.drawRect(QRectF(box).adjusted(inset, inset, -inset, -inset));
 
-    const QString value = Utf8Text(GermanInteger(ValueAt(position)));
     const QRect inner = box.adjusted(2 * penWidth, penWidth, -2 * penWidth, -penWidth);
+    painter.setPen(look.ink);
+    // The mark stands in the top right corner; the value keeps clear of it
+    // on both sides, so that it stays centred.
+    int markWidth = 0;
+    if (!look.mark.isEmpty()) {
+        QFont markFont = font();
+        markFont.setPixelSize(grid.LabelPixels());
+        markFont.setBold(true);
+        painter.setFont(markFont);
+        markWidth = QFontMetrics(markFont).horizontalAdvance(look.mark);
+        painter.drawText(inner, Qt::AlignRight | Qt::AlignTop, look.mark);
+    }
+    const QString value = Utf8Text(GermanInteger(ValueAt(position)));
+    const QRect valueArea = inner.adjusted(markWidth, 0, -markWidth, 0);
     QFont valueFont = font();
     valueFont.setBold(true);
-    painter.setFont(FittingFont(valueFont, grid.ValuePixels(), value, inner.width()));
-    painter.setPen(look.ink);
-    painter.drawText(inner, Qt::AlignCenter, value);
+    painter.setFont(FittingFont(valueFont, grid.ValuePixels(), value, valueArea.width()));
+    painter.drawText(valueArea, Qt::AlignCenter, value);
 }
 
 // The cursor: the position label in white on the cursor's colour, and a

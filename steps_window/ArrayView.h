@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "CellGrid.h"
@@ -23,14 +24,15 @@ public:
 
     // Positions 0..N-1 of the test array have new values.
     void ArrayChanged(const Stepper& stepper);
-    // The scan has moved: shows the cells the stepper marks anew.
+    // The scan has moved: shows the cells the stepper marks anew; a stepper
+    // over another dimension counts as a new array.
     void Show(const Stepper& stepper);
 
     int Count() const { return stepper_ ? stepper_->Size() : 0; }
     CellState StateAt(int position) const;
     std::int32_t ValueAt(int position) const;
     // The position of the last comparison, -1 before the first.
-    int Current() const { return stepper_ ? stepper_->Taken() - 1 : -1; }
+    int Current() const;
     // Whether a cell is to be picked; the cursor starts on the cell being
     // compared, or on the first.
     void SetPicking(bool picking);
@@ -88,7 +90,17 @@ private:
     void ForgetCells();
     void SetZoomStep(int step);
 
+    // What each cell showed when last painted or told: its state and the
+    // binary search's variables that point at it.
+    struct Shown {
+        CellState state;
+        std::string marks;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    Shown ShownAt(int position) const;
+
     std::optional<Stepper> stepper_;
+    std::vector<Shown> shown_;
     int zoomStep_;
     int cursor_ = -1;
     std::vector<QAccessible::Id> cellIds_;

@@ -5,15 +5,25 @@
 CellLook LookOf(CellState state) {
     switch (state) {
         case CellState::Compared:
-            return {QColor(0xE6, 0x9F, 0x00), Qt::black, Qt::black, 4, false};
+            return {QColor(0xE6, 0x9F, 0x00), Qt::black, Qt::black, 4, Qt::SolidLine,
+                    QStringLiteral("?")};
         case CellState::Done:
-            return {QColor(0xC8, 0xC8, 0xC8), Qt::black, QColor(0x30, 0x30, 0x30), 2, true};
+            return {QColor(0xC8, 0xC8, 0xC8), Qt::black, QColor(0x30, 0x30, 0x30), 2, Qt::DashLine,
+                    QStringLiteral("\u2260")};
         case CellState::Found:
-            return {AnswerColour(true), Qt::white, Qt::black, 4, false};
+            return {AnswerColour(true),      Qt::white, Qt::black, 4, Qt::SolidLine,
+                    QStringLiteral("\u2713")};
+        case CellState::Excluded:
+            return {QColor(0xEE, 0xEE, 0xEE),
+                    QColor(0x70, 0x70, 0x70),
+                    QColor(0x90, 0x90, 0x90),
+                    1,
+                    Qt::DotLine,
+                    QString()};
         case CellState::Plain:
             break;
     }
-    return {Qt::white, Qt::black, QColor(0x60, 0x60, 0x60), 1, false};
+    return {Qt::white, Qt::black, QColor(0x60, 0x60, 0x60), 1, Qt::SolidLine, QString()};
 }
 
 QColor CursorColour() { return QColor(0x00, 0x72, 0xB2); }

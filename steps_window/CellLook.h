@@ -1,20 +1,25 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 #include "cell_state.h"
 
 // How a cell of the array shows its state. Every state differs from the
-// others in lightness and in its border, not in hue alone; the colours are
-// taken from a palette that readers with any common colour-vision deficiency
-// tell apart. A found cell shows the main window's colour for "JA".
+// others in lightness and in its border or a mark, not in hue alone; the
+// colours are taken from a palette that readers with any common
+// colour-vision deficiency tell apart. A found cell shows the main window's
+// colour for "JA".
 struct CellLook {
     QColor fill;
     QColor ink;
     QColor border;
     // The border's width in units of the cell's thin line.
     int borderWidth;
-    bool dashed;
+    Qt::PenStyle borderStyle;
+    // A sign in the cell's corner: ✓ found, ≠ compared without a match, ?
+    // being compared; none for the others.
+    QString mark;
 };
 
 CellLook LookOf(CellState state);

@@ -1,17 +1,33 @@
 #include "PseudocodeList.h"
 
+#include <algorithm>
+#include <span>
+
 #include "CellLook.h"
 #include "Utf8Text.h"
-#include "step_texts.h"
+#include "pseudocode.h"
 
 namespace {
 
 const QString kArrow = QStringLiteral("\u25b6 ");
+const QString kNextArrow = QStringLiteral("\u25b7 ");
 const QString kNoArrow = QStringLiteral("   ");
 
-QString Shown(PseudocodeLine line, bool current) {
-    return (current ? kArrow : kNoArrow) + QString(4 * PseudocodeDepth(line), QLatin1Char(' ')) +
+QString Mark(bool current, bool next) {
+    if (current) return kArrow;
+    return next ? kNextArrow : kNoArrow;
+}
+
+QString Shown(PseudocodeLine line, bool current, bool next) {
+    return Mark(current, next) + QString(4 * PseudocodeDepth(line), QLatin1Char(' ')) +
            Utf8Text(PseudocodeText(line));
+}
+
+QString Told(PseudocodeLine line, bool current, bool next) {
+    QString text = Utf8Text(PseudocodeText(line));
+    if (current) text += QStringLiteral(" (aktuelle Zeile)");
+    if (next) text += QStringLiteral(" (als Nächstes)");
+    return text;
 }
 
 }  // namespace
@@ -25,20 +41,30 @@ PseudocodeList::PseudocodeList(QWidget* parent) : QListWidget(parent) {
     code.setStyleHint(QFont::Monospace);
     code.setPointSize(font().pointSize() + 2);
     setFont(code);
-    for (int line = 0; line < kPseudocodeLineCount; ++line) addItem(QString());
-    Show(PseudocodeLine::Loop);
+    SetLines(algorithm_);
+    Show(algorithm_, StartLine(algorithm_));
 }
 
-void PseudocodeList::Show(PseudocodeLine current) {
+void PseudocodeList::SetLines(SearchAlgorithm a) {
+    algorithm_ = a;
+    clear();
+    for (std::size_t line = 0; line < PseudocodeOf(a).size(); ++line) addItem(QString());
+    updateGeometry();
+}
+
+void PseudocodeList::Show(SearchAlgorithm a, PseudocodeLine current,
+                          std::optional<PseudocodeLine> next) {
+    if (a != algorithm_) SetLines(a);
     current_ = current;
-    for (int index = 0; index < kPseudocodeLineCount; ++index) {
-        const auto line = static_cast<PseudocodeLine>(index);
-        QListWidgetItem* row = item(index);
+    next_ = next;
+    const std::span<const PseudocodeLine> lines = PseudocodeOf(a);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const PseudocodeLine line = lines[index];
+        QListWidgetItem* row = item(static_cast<int>(index));
         const bool isCurrent = line == current;
-        row->setText(Shown(line, isCurrent));
-        row->setData(Qt::AccessibleTextRole,
-                     Utf8Text(PseudocodeText(line)) +
-                         (isCurrent ? QStringLiteral(" (aktuelle Zeile)") : QString()));
+        const bool isNext = next && line == *next;
+        row->setText(Shown(line, isCurrent, isNext));
+        row->setData(Qt::AccessibleTextRole, Told(line, isCurrent, isNext));
         QFont weight = font();
         weight.setBold(isCurrent);
         row->setFont(weight);
@@ -58,10 +84,12 @@ void PseudocodeList::focusInEvent(QFocusEvent* event) {
 }
 
 void PseudocodeList::MarkCurrentRow() {
-    setCurrentRow(static_cast<int>(current_), QItemSelectionModel::NoUpdate);
+    const std::span<const PseudocodeLine> lines = PseudocodeOf(algorithm_);
+    const auto row = std::find(lines.begin(), lines.end(), current_) - lines.begin();
+    setCurrentRow(static_cast<int>(row), QItemSelectionModel::NoUpdate);
 }
 
 QSize PseudocodeList::sizeHint() const {
     return {sizeHintForColumn(0) + 2 * frameWidth() + 8,
-            kPseudocodeLineCount * sizeHintForRow(0) + 2 * frameWidth() + 4};
+            count() * sizeHintForRow(0) + 2 * frameWidth() + 4};
 }

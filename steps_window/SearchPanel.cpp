@@ -1,5 +1,6 @@
 #include "SearchPanel.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -7,6 +8,8 @@
 #include <limits>
 
 #include "NamedControls.h"
+#include "OwnKeys.h"
+#include "Utf8Text.h"
 
 namespace {
 
@@ -22,15 +25,25 @@ constexpr std::array<CaseButton, 3> kCaseButtons = {{
     {"s&chlechtester Fall", "worst", SearchCase::Worst},
 }};
 
+const QString kBoth = QStringLiteral("Beide nebeneinander");
+
 }  // namespace
 
 SearchPanel::SearchPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Suche"), parent),
+      method_(new QComboBox),
       number_(ConfirmedNumber("searched", std::numeric_limits<std::int32_t>::min(),
                               std::numeric_limits<std::int32_t>::max())),
       pick_(NamedButton(QStringLiteral("a&us dem Feld wählen"), "pick")) {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
+    method_->setObjectName(QStringLiteral("algorithm"));
+    OwnKeys::KeepFor(method_);
+    for (const SearchAlgorithm a : kAllAlgorithms) method_->addItem(Utf8Text(AlgorithmName(a)));
+    method_->addItem(kBoth);
+    auto* methodLabel = new QLabel(QStringLiteral("Verfa&hren:"));
+    methodLabel->setBuddy(method_);
+    form->addRow(methodLabel, method_);
     auto* label = new QLabel(QStringLiteral("&Gesuchte Zahl:"));
     label->setBuddy(number_);
     form->addRow(label, number_);
@@ -50,8 +63,15 @@ SearchPanel::SearchPanel(QWidget* parent)
 
     connect(number_, &QSpinBox::valueChanged, this, &SearchPanel::numberChanged);
     connect(pick_, &QPushButton::toggled, this, &SearchPanel::pickingChanged);
-    // A number the array does not hold is what the worst case searches.
-    connect(notHeld, &QPushButton::clicked, this, [this] { emit caseAsked(SearchCase::Worst); });
+    connect(notHeld, &QPushButton::clicked, this, &SearchPanel::notHeldAsked);
+    connect(method_, &QComboBox::currentIndexChanged, this, &SearchPanel::algorithmsChanged);
+}
+
+std::vector<SearchAlgorithm> SearchPanel::Algorithms() const {
+    const int index = method_->currentIndex();
+    if (index == static_cast<int>(kAlgorithmCount))
+        return {kAllAlgorithms.begin(), kAllAlgorithms.end()};
+    return {kAllAlgorithms[static_cast<std::size_t>(index)]};
 }
 
 std::int32_t SearchPanel::Number() const { return number_->value(); }

@@ -1,7 +1,6 @@
 #include "SetupPanel.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <limits>
@@ -9,6 +8,7 @@
 #include "NamedControls.h"
 #include "OwnKeys.h"
 #include "Utf8Text.h"
+#include "ValueComboBox.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ QLabel* Label(const QString& text, QWidget* buddy) {
 SetupPanel::SetupPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Feld"), parent),
       dimension_(ConfirmedNumber("dimension", kSmallestStepDimension, kLargestStepDimension)),
-      fill_(new QComboBox),
+      fill_(new ValueComboBox),
       sameValue_(
           ConfirmedNumber("sameValue", std::numeric_limits<std::int32_t>::min(), kLargestInteger)),
       seeded_(new QCheckBox(QStringLiteral("S&tartwert:"))),

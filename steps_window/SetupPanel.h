@@ -5,7 +5,7 @@
 #include "array_setup.h"
 
 class QCheckBox;
-class QComboBox;
+class ValueComboBox;
 class QPushButton;
 class QSpinBox;
 
@@ -27,7 +27,7 @@ private:
     void FollowChoices();
 
     QSpinBox* dimension_;
-    QComboBox* fill_;
+    ValueComboBox* fill_;
     QSpinBox* sameValue_;
     QCheckBox* seeded_;
     QSpinBox* seed_;

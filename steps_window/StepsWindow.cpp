@@ -7,20 +7,20 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "AccessibleFactory.h"
 #include "Announcer.h"
 #include "ArrayView.h"
-#include "CellLook.h"
-#include "Colours.h"
 #include "NamedControls.h"
 #include "PseudocodeList.h"
 #include "ReturnKey.h"
+#include "ScrollingColumn.h"
+#include "SearchPane.h"
 #include "SearchPanel.h"
 #include "SetupPanel.h"
 #include "StepsIcon.h"
@@ -35,38 +35,24 @@ namespace {
 const QString kTitle = QStringLiteral("Schritt für Schritt: Suchen auf Vorhandensein");
 constexpr int kDefaultSpeed = 2;
 constexpr int kHighestSpeed = 50;
+// The explanation's column is as wide as the controls above it.
+constexpr int kExplanationWidth = 260;
 
-QLabel* Variable(QFormLayout* form, const QString& caption, const char* name) {
-    auto* value = new QLabel;
-    value->setObjectName(QLatin1String(name));
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* label = new QLabel(caption);
-    form->addRow(label, value);
-    value->setAccessibleName(caption.chopped(1));
-    return value;
+// A top-level widget is a filler to assistive technology; a window's role
+// makes it the frame a screen reader names when it opens, as it does the
+// other programs' windows.
+const AccessibleClass kAccessibleWidgets[] = {
+    {StepsWindow::staticMetaObject, &WithRole<QAccessible::Window>},
+};
+
+QAccessibleInterface* MakeAccessibleWidget(const QString& className, QObject* object) {
+    return MakeListed(kAccessibleWidgets, className, object);
 }
 
-QString Number(std::int32_t value) { return Utf8Text(GermanInteger(value)); }
-
-// The number a case searches, the average case's position drawn from the
-// workbench's generator.
-std::int32_t NumberFor(SearchCase c) {
-    return CaseNumber(SearchAlgorithm::Linear, c, ValuesInUse(), RandomSeed);
-}
-
-// A column as wide as it needs that scrolls on a screen too low for it, such
-// as 1920 x 1080 at scale 2; Tab brings each of its controls into sight.
-QScrollArea* Scrolling(QWidget* column, const char* name) {
-    auto* scroller = new QScrollArea;
-    scroller->setObjectName(QLatin1String(name));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setWidgetResizable(true);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidget(column);
-    scroller->setFixedWidth(column->sizeHint().width() +
-                            scroller->verticalScrollBar()->sizeHint().width());
-    return scroller;
+// The number a case searches in the array for the search, the average
+// case's position drawn from the workbench's generator.
+std::int32_t NumberFor(SearchAlgorithm a, SearchCase c) {
+    return CaseNumber(a, c, ValuesInUse(), RandomSeed);
 }
 
 }  // namespace
@@ -80,25 +66,29 @@ StepsWindow::StepsWindow(QWidget* parent)
       back_(NamedButton(QStringLiteral("&Zurück"), "back")),
       restart_(NamedButton(QStringLiteral("&Neu"), "restart")),
       toEnd_(NamedButton(QStringLiteral("bis zum &Ende"), "toEnd")),
-      speed_(ConfirmedNumber("speed", 1, kHighestSpeed)),
-      view_(new ArrayView),
-      scroll_(new QScrollArea),
-      code_(new PseudocodeList),
+      speed_(NamedNumber("speed", 1, kHighestSpeed)),
+      explanation_(new QLabel),
+      panes_{new SearchPane(0), new SearchPane(1)},
+      versus_(new QLabel),
       status_(new QLabel),
       player_(new QTimer(this)),
       announcer_(new Announcer(this)) {
+    InstallFactoryOnce<&MakeAccessibleWidget>();
     setWindowTitle(kTitle);
     setWindowIcon(QPixmap::fromImage(StepsIcon()));
     auto* columns = new QHBoxLayout;
     columns->addWidget(LeftColumn());
-    scroll_->setWidget(view_);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    scroll_->setLineWidth(2);
-    ShowArrayFocus(false);
-    columns->addWidget(scroll_, 1);
-    columns->addWidget(RightColumn());
+    auto* searches = new QVBoxLayout;
+    versus_->setObjectName(QStringLiteral("versus"));
+    versus_->setAccessibleDescription(QStringLiteral("Vergleiche, lineare gegen binäre Suche"));
+    QFont huge = versus_->font();
+    huge.setPointSize(24);
+    huge.setBold(true);
+    versus_->setFont(huge);
+    versus_->hide();
+    searches->addWidget(versus_);
+    for (SearchPane* pane : panes_) searches->addWidget(pane, 1);
+    columns->addLayout(searches, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     status_->setObjectName(QStringLiteral("status"));
@@ -111,19 +101,25 @@ StepsWindow::StepsWindow(QWidget* parent)
     layout->addWidget(status_);
     resize(StartSize(screen()->availableGeometry()));
 
+    ArrayView* view = panes_[0]->Array();
     connect(setup_, &SetupPanel::fillAsked, this, &StepsWindow::Refill);
-    connect(search_, &SearchPanel::numberChanged, this, &StepsWindow::NewScan);
+    connect(search_, &SearchPanel::numberChanged, this, [this] {
+        chosenCase_.reset();
+        notHeldChosen_ = false;
+        NewScan();
+    });
     connect(search_, &SearchPanel::caseAsked, this, &StepsWindow::ChooseCase);
+    connect(search_, &SearchPanel::notHeldAsked, this, &StepsWindow::ChooseNotHeld);
+    connect(search_, &SearchPanel::algorithmsChanged, this, [this] { MakeSteppers(true); });
     connect(search_, &SearchPanel::pickingChanged, this, &StepsWindow::Follow);
-    connect(view_, &ArrayView::cellClicked, this, &StepsWindow::Pick);
-    connect(view_, &ArrayView::cursorMoved, this, &StepsWindow::Reveal);
-    connect(view_, &ArrayView::pickingCancelled, search_, &SearchPanel::StopPicking);
-    connect(view_, &ArrayView::focusChanged, this, &StepsWindow::ShowArrayFocus);
+    connect(view, &ArrayView::cellClicked, this, &StepsWindow::Pick);
+    connect(view, &ArrayView::cursorMoved, this, &StepsWindow::Reveal);
+    connect(view, &ArrayView::pickingCancelled, search_, &SearchPanel::StopPicking);
     // Queued: the scroll area sets its range only after it has resized the
     // view.
     connect(
-        view_, &ArrayView::cellsMoved, this,
-        [this] { Reveal(std::max(0, view_->FocusedPosition())); }, Qt::QueuedConnection);
+        view, &ArrayView::cellsMoved, this,
+        [this, view] { Reveal(std::max(0, view->FocusedPosition())); }, Qt::QueuedConnection);
     connect(step_, &QPushButton::clicked, this, &StepsWindow::StepForward);
     connect(play_, &QPushButton::clicked, this, &StepsWindow::TogglePlay);
     connect(back_, &QPushButton::clicked, this, &StepsWindow::StepBack);
@@ -139,14 +135,21 @@ StepsWindow::StepsWindow(QWidget* parent)
     connect(new QShortcut(Qt::Key_Left, this), &QShortcut::activated, this, &StepsWindow::StepBack);
     connect(new QShortcut(Qt::Key_P, this), &QShortcut::activated, this, &StepsWindow::TogglePlay);
     AddZoomShortcuts(
-        this, [this] { view_->ZoomIn(); }, [this] { view_->ZoomOut(); });
+        this,
+        [this] {
+            for (SearchPane* pane : panes_) pane->Array()->ZoomIn();
+        },
+        [this] {
+            for (SearchPane* pane : panes_) pane->Array()->ZoomOut();
+        });
     speed_->setValue(kDefaultSpeed);
     player_->setInterval(1000 / kDefaultSpeed);
 
     FillForSteps(setup_->Setup());
-    stepper_.emplace(NumberFor(SearchCase::Average));
-    view_->ArrayChanged(*stepper_);
-    search_->SetNumber(stepper_->Searched());
+    chosenCase_ = SearchCase::Average;
+    search_->SetNumber(NumberFor(SearchAlgorithm::Linear, SearchCase::Average));
+    chosenCase_ = SearchCase::Average;
+    MakeSteppers(true);
     step_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -159,15 +162,25 @@ QSize StepsWindow::StartSize(const QRect& screenArea) {
             std::min(860, screenArea.height() * 9 / 10)};
 }
 
+ArrayView* StepsWindow::Array() const { return panes_[0]->Array(); }
+
+PseudocodeList* StepsWindow::Pseudocode() const { return panes_[0]->Pseudocode(); }
+
 QWidget* StepsWindow::LeftColumn() {
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(setup_);
     layout->addWidget(search_);
+    layout->addWidget(SortOffer());
     layout->addWidget(CommandRow());
+    explanation_->setObjectName(QStringLiteral("explanation"));
+    explanation_->setWordWrap(true);
+    explanation_->setFixedWidth(kExplanationWidth);
+    explanation_->setAccessibleName(QStringLiteral("Erklärung"));
+    layout->addWidget(explanation_);
     layout->addStretch(1);
-    return Scrolling(column, "leftColumn");
+    return ScrollingColumn(column, "leftColumn");
 }
 
 QWidget* StepsWindow::CommandRow() {
@@ -187,58 +200,86 @@ QWidget* StepsWindow::CommandRow() {
     return box;
 }
 
-QWidget* StepsWindow::RightColumn() {
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
+// Why the binary search waits, and the button that sorts the array for it.
+QWidget* StepsWindow::SortOffer() {
+    sortOffer_ = new QFrame;
+    sortOffer_->setObjectName(QStringLiteral("sortOffer"));
+    auto* layout = new QVBoxLayout(sortOffer_);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* codeLabel = new QLabel(QStringLiteral("Algo&rithmus:"));
-    codeLabel->setBuddy(code_);
-    layout->addWidget(codeLabel);
-    layout->addWidget(code_);
-    auto* form = new QFormLayout;
-    position_ = Variable(form, QStringLiteral("Position:"), "position");
-    value_ = Variable(form, QStringLiteral("Wert dort:"), "value");
-    searched_ = Variable(form, QStringLiteral("Gesucht:"), "searchedShown");
-    count_ = Variable(form, QStringLiteral("Vergleiche bisher:"), "count");
-    layout->addLayout(form);
-    answer_ = new QLabel;
-    answer_->setObjectName(QStringLiteral("answer"));
-    answer_->setAccessibleDescription(QStringLiteral("Antwort"));
-    QFont large = answer_->font();
-    large.setPointSize(28);
-    large.setBold(true);
-    answer_->setFont(large);
-    layout->addWidget(answer_);
-    layout->addStretch(1);
-    return Scrolling(column, "rightColumn");
+    auto* why = new QLabel(Utf8Text(UnsortedExplanation()));
+    why->setObjectName(QStringLiteral("sortReason"));
+    why->setWordWrap(true);
+    why->setFixedWidth(kExplanationWidth);
+    layout->addWidget(why);
+    QPushButton* sort = NamedButton(QStringLiteral("Feld s&ortieren"), "sort");
+    layout->addWidget(sort);
+    connect(sort, &QPushButton::clicked, this, &StepsWindow::SortTheArray);
+    sortOffer_->hide();
+    return sortOffer_;
 }
 
 void StepsWindow::Refill() {
-    StopPlaying();
     FillForSteps(setup_->Setup());
-    stepper_.emplace(search_->Number());
-    view_->ArrayChanged(*stepper_);
+    MakeSteppers(true);
+}
+
+void StepsWindow::NewScan() { MakeSteppers(false); }
+
+// A stepper for each search chosen, over the array as it is, at the start.
+void StepsWindow::MakeSteppers(bool arrayChanged) {
+    StopPlaying();
+    steppers_.clear();
+    for (const SearchAlgorithm a : search_->Algorithms())
+        steppers_.emplace_back(search_->Number(), a);
+    taken_ = 0;
+    for (std::size_t k = 0; k < panes_.size(); ++k) {
+        SearchPane* pane = panes_[k];
+        pane->setVisible(k < steppers_.size());
+        if (k >= steppers_.size()) continue;
+        if (arrayChanged) pane->ArrayChanged(steppers_[k]);
+    }
+    ShowExplanation();
     ShowStep();
 }
 
-void StepsWindow::NewScan() {
-    StopPlaying();
-    stepper_.emplace(search_->Number());
-    ShowStep();
+void StepsWindow::SortTheArray() {
+    SortArray();
+    MakeSteppers(true);
+    step_->setFocus(Qt::OtherFocusReason);
+}
+
+bool StepsWindow::Blocked() const {
+    const std::vector<SearchAlgorithm> chosen = search_->Algorithms();
+    return std::find(chosen.begin(), chosen.end(), SearchAlgorithm::Binary) != chosen.end() &&
+           !ArrayAscends();
+}
+
+bool StepsWindow::Finished() const {
+    return std::all_of(steppers_.begin(), steppers_.end(),
+                       [](const Stepper& s) { return s.StepsTaken() == s.StepCount(); });
+}
+
+void StepsWindow::GoTo(int steps) {
+    taken_ = steps;
+    for (Stepper& stepper : steppers_) stepper.GoTo(steps);
 }
 
 void StepsWindow::StepForward() {
-    if (stepper_->Forward()) ShowStep();
+    if (Blocked() || Finished()) return;
+    GoTo(taken_ + 1);
+    ShowStep();
 }
 
 void StepsWindow::StepBack() {
     StopPlaying();
-    if (stepper_->Back()) ShowStep();
+    if (taken_ == 0) return;
+    GoTo(taken_ - 1);
+    ShowStep(StepPace::Back);
 }
 
 void StepsWindow::Restart() {
     StopPlaying();
-    stepper_->Restart();
+    GoTo(0);
     ShowStep();
 }
 
@@ -247,14 +288,15 @@ void StepsWindow::TogglePlay() {
         StopPlaying();
         return;
     }
-    if (stepper_->Finished()) return;
+    if (Finished() || Blocked()) return;
     player_->start();
     ShowCommands();
 }
 
 void StepsWindow::PlayTick() {
-    if (stepper_->Forward()) {
-        if (stepper_->Finished()) player_->stop();
+    if (!Finished()) {
+        GoTo(taken_ + 1);
+        if (Finished()) player_->stop();
         ShowStep(StepPace::Played);
         return;
     }
@@ -263,65 +305,89 @@ void StepsWindow::PlayTick() {
 
 void StepsWindow::ToTheEnd() {
     StopPlaying();
-    while (stepper_->Forward()) {
-    }
+    if (Blocked()) return;
+    int most = 0;
+    for (const Stepper& stepper : steppers_) most = std::max(most, stepper.StepCount());
+    GoTo(most);
     ShowStep();
 }
 
 void StepsWindow::StopPlaying() {
     player_->stop();
-    ShowCommands();
+    if (!steppers_.empty()) ShowCommands();
 }
 
 void StepsWindow::Pick(int position) {
     if (!search_->Picking()) return;
     search_->StopPicking();
-    search_->SetNumber(view_->ValueAt(position));
+    search_->SetNumber(Array()->ValueAt(position));
 }
 
-void StepsWindow::ChooseCase(SearchCase c) { search_->SetNumber(NumberFor(c)); }
+// The case's number is the first search's: for both side by side the
+// linear search's, which the binary search then searches too.
+void StepsWindow::ChooseCase(SearchCase c) {
+    search_->SetNumber(NumberFor(search_->Algorithms().front(), c));
+    chosenCase_ = c;
+    notHeldChosen_ = false;
+    ShowExplanation();
+}
+
+void StepsWindow::ChooseNotHeld() {
+    search_->SetNumber(NumberNotHeld(ValuesInUse()));
+    chosenCase_.reset();
+    notHeldChosen_ = true;
+    ShowExplanation();
+}
 
 void StepsWindow::Follow(bool picking) {
-    view_->setCursor(picking ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (picking) view_->setFocus(Qt::OtherFocusReason);
-    view_->SetPicking(picking);
+    ArrayView* view = Array();
+    view->setCursor(picking ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (picking) view->setFocus(Qt::OtherFocusReason);
+    view->SetPicking(picking);
 }
 
 // The view loses the focus while the window's children are destroyed, when
 // the window is a StepsWindow no longer: it is not told of that.
-StepsWindow::~StepsWindow() { disconnect(view_, nullptr, this, nullptr); }
+StepsWindow::~StepsWindow() { disconnect(Array(), nullptr, this, nullptr); }
 
-// The array's frame shows where the keyboard is: in the cursor's blue while
-// the array has the focus, grey otherwise, at one width, so that the cells
-// keep their places.
-void StepsWindow::ShowArrayFocus(bool focused) {
-    QPalette colours = scroll_->palette();
-    colours.setColor(QPalette::WindowText, focused ? CursorColour() : QColor(0xA0, 0xA0, 0xA0));
-    scroll_->setPalette(colours);
-}
-
-void StepsWindow::Reveal(int position) {
-    const QRect box = view_->CellBox(position);
-    scroll_->ensureVisible(box.center().x(), box.center().y(), box.width(), box.height());
-}
+void StepsWindow::Reveal(int position) { panes_[0]->Reveal(position); }
 
 QString StepsWindow::StatusText() const { return status_->text(); }
 
 QString StepsWindow::Announced() const { return announcer_->message(); }
 
-// Everything that shows where the scan stands follows the stepper here. A
-// screen reader does not speak the status line's change, so it is told the
-// sentence too, unless the scan is played faster than speech can follow.
+// Everything that shows where the searches stand follows the steppers here.
+// A screen reader does not speak the status line's change, so it is told the
+// step in words for the ear, as much of it as speech can follow at the pace.
 void StepsWindow::ShowStep(StepPace pace) {
-    view_->Show(*stepper_);
-    code_->Show(stepper_->Line());
-    ShowVariables();
-    status_->setText(Utf8Text(StatusSentence(*stepper_)));
-    if (StepIsTold(pace, speed_->value(), stepper_->Finished()))
+    for (std::size_t k = 0; k < steppers_.size(); ++k) {
+        panes_[k]->Show(steppers_[k]);
+        const auto step = steppers_[k].Current();
+        panes_[k]->Reveal(step ? step->position : 0);
+    }
+    ShowStatus();
+    const StepTelling telling = TellingFor(pace, speed_->value(), Finished());
+    const std::string told = steppers_.size() == 2
+                                 ? ToldSentenceOfBoth(steppers_[0], steppers_[1], pace, telling)
+                                 : ToldSentence(steppers_[0], pace, telling);
+    if (Blocked())
         announcer_->announce(status_->text());
-    Reveal(std::max(0, view_->Current()));
+    else if (!told.empty())
+        announcer_->announce(Utf8Text(told));
     ShowCommands();
     emit stepShown();
+}
+
+void StepsWindow::ShowStatus() {
+    const bool both = steppers_.size() == 2;
+    versus_->setVisible(both && Finished());
+    if (both) {
+        versus_->setText(Utf8Text(VersusText(steppers_[0].Taken(), steppers_[1].Taken())));
+        status_->setText(Utf8Text(BothStatus(steppers_[0], steppers_[1])));
+    } else {
+        status_->setText(Utf8Text(StatusSentence(steppers_[0])));
+    }
+    if (Blocked()) status_->setText(Utf8Text(UnsortedExplanation()));
 }
 
 // A command that cannot act is greyed. When that takes the keyboard focus
@@ -330,32 +396,32 @@ void StepsWindow::ShowStep(StepPace pace) {
 // a step back or a start of playing.
 void StepsWindow::ShowCommands() {
     QWidget* focused = focusWidget();
-    const bool finished = stepper_->Finished();
+    const bool finished = Finished();
+    const bool blocked = Blocked();
     const bool playing = player_->isActive();
+    sortOffer_->setVisible(blocked);
     play_->setText(playing ? QStringLiteral("&Anhalten") : QStringLiteral("&Abspielen"));
-    step_->setEnabled(!finished);
-    toEnd_->setEnabled(!finished);
-    play_->setEnabled(!finished || playing);
-    back_->setEnabled(stepper_->Taken() > 0);
+    step_->setEnabled(!finished && !blocked);
+    toEnd_->setEnabled(!finished && !blocked);
+    play_->setEnabled((!finished && !blocked) || playing);
+    back_->setEnabled(taken_ > 0);
     if (focused && !focused->isEnabled()) {
-        (finished ? restart_ : step_)->setFocus(Qt::OtherFocusReason);
+        QWidget* next = finished ? static_cast<QWidget*>(restart_) : step_;
+        if (blocked) next = sortOffer_->findChild<QPushButton*>(QStringLiteral("sort"));
+        next->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void StepsWindow::ShowVariables() {
-    const auto step = stepper_->Current();
-    position_->setText(step ? Number(step->position) : QStringLiteral("–"));
-    value_->setText(step ? Number(step->value) : QStringLiteral("–"));
-    searched_->setText(Number(stepper_->Searched()));
-    count_->setText(Number(stepper_->Taken()));
-    if (!stepper_->Finished()) {
-        answer_->clear();
-        return;
+// What the chosen searches do, and what the case chosen last takes.
+void StepsWindow::ShowExplanation() {
+    QStringList texts;
+    const std::int32_t n = Dimension;
+    for (const SearchAlgorithm a : search_->Algorithms()) {
+        texts << Utf8Text(AlgorithmExplanation(a));
+        if (chosenCase_) texts << Utf8Text(CaseExplanation(a, *chosenCase_, n));
+        if (notHeldChosen_) texts << Utf8Text(NotHeldExplanation(a, n));
     }
-    answer_->setText(stepper_->Found() ? QStringLiteral("JA") : QStringLiteral("NEIN"));
-    QPalette colours = answer_->palette();
-    colours.setColor(QPalette::WindowText, AnswerColour(stepper_->Found()));
-    answer_->setPalette(colours);
+    explanation_->setText(texts.join(QStringLiteral("\n\n")));
 }
 
 // Space takes a step where the focused control has no use for it (a focused

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "search_case.h"
 #include "spoken_step.h"
@@ -12,16 +14,18 @@ class ArrayView;
 class PseudocodeList;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QSpinBox;
 class QTimer;
+class SearchPane;
 class SearchPanel;
 class SetupPanel;
 
-// The window "Schritt für Schritt: Suchen auf Vorhandensein": the set-up and
-// the controls in a column on the left, the array in the middle, the
-// pseudocode, the variables and the answer on the right, the status line
-// below. The stepper does the search; the window shows where it stands.
+// The window "Schritt für Schritt: Suchen auf Vorhandensein": the set-up,
+// the search, the controls and what they mean in a column on the left; the
+// search chosen, or both side by side, each with its array, pseudocode,
+// variables and answer; the status line below. The binary search runs only
+// on an ascending array: on another the window offers to sort it and says
+// why. The steppers do the searches; the window shows where they stand.
 class StepsWindow : public QWidget {
     Q_OBJECT
 
@@ -32,9 +36,11 @@ public:
     // The size the window opens in on a screen with the given free area.
     static QSize StartSize(const QRect& screenArea);
 
-    const Stepper& Scan() const { return *stepper_; }
-    ArrayView* Array() const { return view_; }
-    PseudocodeList* Pseudocode() const { return code_; }
+    // The first search shown, and all of them.
+    const Stepper& Scan() const { return steppers_.front(); }
+    const std::vector<Stepper>& Scans() const { return steppers_; }
+    ArrayView* Array() const;
+    PseudocodeList* Pseudocode() const;
     QString StatusText() const;
     // What a screen reader was told last; empty before the first step told.
     QString Announced() const;
@@ -48,10 +54,12 @@ protected:
 
 private:
     QWidget* LeftColumn();
-    QWidget* RightColumn();
     QWidget* CommandRow();
+    QWidget* SortOffer();
     void Refill();
     void NewScan();
+    void MakeSteppers(bool arrayChanged);
+    void SortTheArray();
     void StepForward();
     void StepBack();
     void Restart();
@@ -60,13 +68,18 @@ private:
     void ToTheEnd();
     void Pick(int position);
     void ChooseCase(SearchCase c);
+    void ChooseNotHeld();
     void Follow(bool picking);
     void Reveal(int position);
-    void ShowArrayFocus(bool focused);
     void StopPlaying();
+    void GoTo(int steps);
+    bool Finished() const;
+    // Whether the binary search is chosen on an array that does not ascend.
+    bool Blocked() const;
     void ShowStep(StepPace pace = StepPace::OneAtATime);
+    void ShowStatus();
     void ShowCommands();
-    void ShowVariables();
+    void ShowExplanation();
 
     SetupPanel* setup_;
     SearchPanel* search_;
@@ -76,16 +89,16 @@ private:
     QPushButton* restart_;
     QPushButton* toEnd_;
     QSpinBox* speed_;
-    ArrayView* view_;
-    QScrollArea* scroll_;
-    PseudocodeList* code_;
-    QLabel* position_;
-    QLabel* value_;
-    QLabel* searched_;
-    QLabel* count_;
-    QLabel* answer_;
+    QWidget* sortOffer_ = nullptr;
+    QLabel* explanation_;
+    std::array<SearchPane*, 2> panes_;
+    QLabel* versus_;
     QLabel* status_;
     QTimer* player_;
     Announcer* announcer_;
-    std::optional<Stepper> stepper_;
+    std::vector<Stepper> steppers_;
+    int taken_ = 0;
+    // The case last chosen, or, where none is, whether the number not held.
+    std::optional<SearchCase> chosenCase_;
+    bool notHeldChosen_ = false;
 };

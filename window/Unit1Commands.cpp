@@ -86,8 +86,8 @@ void TForm1::Button5Click(QObject*) {
     Edit3->setText(Text(DecimalText(result.ComparisonCount)));
     Panel3->setCaption(Text(ClockText(result.end)));
     Panel4->setCaption(Text(ElapsedText(result.start, result.end)));
-    announcer_->announce(TestSpoken({Label2->caption(), Edit3->text(), Panel2->caption(),
-                                     Panel3->caption(), Panel4->caption()}));
+    announcer_->announce(TestSpoken(
+        {Label2->caption(), Edit3->text(), ElapsedMilliseconds(result.start, result.end)}));
 }
 
 void TForm1::BitBtn2Click(QObject*) {
@@ -98,8 +98,7 @@ void TForm1::BitBtn2Click(QObject*) {
     Button5->setVisible(false);
     ListBox1->Clear();
     ZeroFill(*ListBox1);
-    QString spoken =
-        QStringLiteral("Zurückgesetzt: ") + FillSpoken(ListBox1->count(), QStringLiteral("Nullen"));
+    QString spoken = ResetSpoken(ListBox1->count());
     if (testDisappears) {
         spoken += QLatin1Char(' ') + TestDisappearsSpoken();
     }

@@ -28,3 +28,9 @@ PresenceResult PresenceTest(std::int32_t SearchedValue) {
     result.end = ReadTimeOfDay();
     return result;
 }
+
+PresenceResult ScanForPresence(std::int32_t SearchedValue) {
+    PresenceResult result;
+    result.ComparisonCount = Scan(SearchedValue, Dimension, result.found);
+    return result;
+}

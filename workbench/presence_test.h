@@ -16,3 +16,7 @@ struct PresenceResult {
 // Scans TestArray from position 0 for the searched value, stopping at the
 // first match or after N positions, with a clock reading on either side.
 PresenceResult PresenceTest(std::int32_t SearchedValue);
+
+// The presence test's scan alone, without its clock readings (start and end
+// stay at midnight): what a measurement times.
+PresenceResult ScanForPresence(std::int32_t SearchedValue);

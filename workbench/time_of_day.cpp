@@ -22,11 +22,13 @@ std::string ClockText(const TimeOfDay& t) {
     return JoinedFields(t.hour, t.minute, t.second, t.millisecond);
 }
 
+std::int32_t ElapsedMilliseconds(const TimeOfDay& start, const TimeOfDay& end) {
+    const std::int32_t elapsed = MillisecondsSinceMidnight(end) - MillisecondsSinceMidnight(start);
+    return elapsed < 0 ? elapsed + kMillisecondsPerDay : elapsed;
+}
+
 std::string ElapsedText(const TimeOfDay& start, const TimeOfDay& end) {
-    std::int32_t elapsed = MillisecondsSinceMidnight(end) - MillisecondsSinceMidnight(start);
-    if (elapsed < 0) {
-        elapsed += kMillisecondsPerDay;
-    }
+    const std::int32_t elapsed = ElapsedMilliseconds(start, end);
     const std::int32_t seconds = elapsed / 1000;
     return JoinedFields(seconds / 3600, seconds / 60 % 60, seconds % 60, elapsed % 1000);
 }

@@ -60,9 +60,12 @@ TEXT_DISPLAY_ROLES = (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATUS_BAR)
 
 
 def lines_of(list_node):
+    """Every line of the list, each read by its row: the list's children are
+    only the lines in sight."""
+    table = list_node.queryTable()
     lines = []
-    for index in range(list_node.childCount):
-        line = list_node.getChildAtIndex(index)
+    for index in range(table.nRows):
+        line = table.getAccessibleAt(index, 0)
         check(line is not None, f"the list gives no line {index}")
         check(
             line.getRole() == pyatspi.ROLE_TABLE_CELL,
@@ -504,7 +507,7 @@ def timed_fill(window, lines):
     started = time.monotonic()
     act(window.random_fill, "Press")
     deadline = started + 60
-    while window.list.childCount != lines:
+    while window.list.queryTable().nRows != lines:
         check(time.monotonic() < deadline, f"the list did not come to hold {lines} lines")
         time.sleep(0.002)
     return time.monotonic() - started

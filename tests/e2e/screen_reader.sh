@@ -6,7 +6,10 @@
 # output module that appends every text it is asked to speak to SPOKEN,
 # and sound goes to an ALSA null device, so nothing blocks on a missing
 # sound card. Orca gets a home of its own, settings in memory and no
-# braille.
+# braille, and speaks German, as in a German classroom: a German locale of
+# the session's own (the machine may have none made) with its default
+# punctuation level, so that what reaches the voice is what a German voice
+# would be asked to read.
 #
 # Sourced after desktop_session.sh. Sourcing sets an EXIT trap that ends
 # Orca and speech-dispatcher before the rest of the session; a script with
@@ -68,14 +71,24 @@ EOF
 
 start_screen_reader() {
     write_speech_settings
+    make_german_locale || return 1
     take_screen_reader_turn || return 1
-    HOME="$ORCA_HOME" XDG_CONFIG_HOME="$ORCA_HOME/.config" XDG_DATA_HOME="$ORCA_HOME/.local/share" \
+    LOCPATH="$WORK/locale" LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL='' \
+        HOME="$ORCA_HOME" XDG_CONFIG_HOME="$ORCA_HOME/.config" XDG_DATA_HOME="$ORCA_HOME/.local/share" \
         XDG_CACHE_HOME="$ORCA_HOME/.cache" GSETTINGS_BACKEND=memory \
         orca --disable=braille --disable=braille-monitor --debug-file="$ORCA_LOG" \
         >"$WORK/orca.out" 2>&1 {ORCA_TURN}>&- &
     ORCA_PID=$!
     mark_speech
     wait_until "Orca to say that it is on" screen_reader_on
+}
+
+make_german_locale() {
+    mkdir -p "$WORK/locale"
+    if ! localedef -i de_DE -f UTF-8 "$WORK/locale/de_DE.UTF-8" >"$WORK/localedef.out" 2>&1; then
+        echo "FAIL: could not make the German locale: $(cat "$WORK/localedef.out")" >&2
+        return 1
+    fi
 }
 
 # Orca runs once per user on the whole machine: it refuses to start while
@@ -102,7 +115,7 @@ no_other_orca() {
 }
 
 screen_reader_on() {
-    grep -qF "Screen reader on." "$SPOKEN" && return 0
+    grep -qF "Bildschirmleser an." "$SPOKEN" && return 0
     kill -0 "$ORCA_PID" 2>/dev/null && return 1
     echo "Orca ended: $(tail -n 20 "$WORK/orca.out")" >&2
     return 2

@@ -4,7 +4,8 @@
 # once the window manager reports its window active, Alt+M runs a short series by
 # keyboard, series_e2e.py reads the finished table over the accessibility bus
 # and checks it against the program's own CSV, a screenshot of the finished
-# series is saved, and Alt+F4 ends the program with exit code 0.
+# series is saved, and Alt+F4 asks about the results not saved, whereupon
+# "Verwerfen" ends the program with exit code 0.
 # Usage: series_e2e.sh PROGRAM ARTIFACT_DIR
 set -eu
 PROGRAM="$1"
@@ -34,4 +35,6 @@ window_geometry
 save_window_screenshot "$ARTIFACTS/messreihe-finished.png"
 echo "ok: screenshot in $ARTIFACTS/messreihe-finished.png"
 send_keys alt+F4
-expect_exit_zero "Alt+F4 in the series window"
+# The results are not saved: the window asks, and Alt+V ("Verwerfen") closes.
+send_keys_to_box alt+v
+expect_exit_zero "Alt+F4 and Verwerfen in the series window"

@@ -2,8 +2,9 @@
 # Opens the real Messreihe program on a projector's 1024 x 768 screen and on
 # a 1280 x 720 one, each under a virtual display with a window manager; once
 # the window manager reports the window active, Alt+M runs a short series.
-# The framed window must lie wholly on the screen. Alt+F4 ends the program
-# with exit code 0 each time.
+# The framed window must lie wholly on the screen. Alt+F4 and "Verwerfen"
+# in the question about the results end the program with exit code 0 each
+# time.
 # Usage: series_small_screen_e2e.sh PROGRAM
 set -eu
 PROGRAM="$1"
@@ -25,7 +26,10 @@ check_screen() {
     echo "$screen: frame ${FRAME_W}x${FRAME_H} at ${FRAME_X},${FRAME_Y}"
     frame_on_screen "$screen" || failures=$((failures + 1))
     send_keys alt+F4
-    expect_exit_zero "$screen: Alt+F4" || failures=$((failures + 1))
+    # The results are not saved (or the series still runs): Alt+V
+    # ("Verwerfen") in the question closes.
+    send_keys_to_box alt+v
+    expect_exit_zero "$screen: Alt+F4 and Verwerfen" || failures=$((failures + 1))
     stop_desktop
     [ "$failures" -ne "$failures_before" ] || echo "ok: $screen: the whole window on the screen"
 }

@@ -143,14 +143,16 @@ def play_caption(frame):
     return playing[0]
 
 
+# Step k of a scan: comparison k for k up to N; without a match, step N + 1
+# is the answer NEIN on its own.
 def expected_status(k, values, searched):
     if k == 0:
         return f"Bereit: gesucht wird {german(searched)} unter {len(values)} Positionen."
+    if k > len(values):
+        return f"Alle {len(values)} Positionen verglichen: NEIN"
     if values[k - 1] == searched:
         comparisons = "Vergleich" if k == 1 else "Vergleichen"
         return f"Gefunden an Position {k - 1} nach {k} {comparisons}: JA"
-    if k == len(values):
-        return f"Alle {len(values)} Positionen verglichen: NEIN"
     return f"Vergleich {k}: Feld[{k - 1}] = {german(values[k - 1])} ist nicht {german(searched)}."
 
 
@@ -159,21 +161,23 @@ def expected_states(k, values, searched):
     for p in range(len(values)):
         if p >= k:
             states.append("nicht erreicht")
-        elif p < k - 1:
+        elif p < k - 1 or k > len(values):
             states.append("verglichen")
         elif values[p] == searched:
             states.append("gefunden")
         else:
-            states.append("verglichen" if k == len(values) else "wird verglichen")
+            states.append("wird verglichen")
     return states
 
 
 def expected_line(k, values, searched):
     if k == 0:
         return "für Position von 0 bis N \u2212 1:"
+    if k > len(values):
+        return "antworte NEIN"
     if values[k - 1] == searched:
         return "antworte JA und halte an"
-    return "antworte NEIN" if k == len(values) else "wenn Feld[Position] = gesucht:"
+    return "wenn Feld[Position] = gesucht:"
 
 
 def check_scan_at(window, k, values, searched):
@@ -186,11 +190,12 @@ def check_scan_at(window, k, values, searched):
     )
     cells = window.cells()
     check([value for value, _, _ in cells] == values, "the values changed while stepping")
+    compared = min(k, len(values))
     selected = [p for p, (_, _, chosen) in enumerate(cells) if chosen]
-    check(selected == ([k - 1] if k else []), f"after {k} comparisons cells {selected} are selected")
+    check(selected == ([compared - 1] if k else []), f"after {k} steps cells {selected} are selected")
     line = window.current_line()
-    check(line == expected_line(k, values, searched), f"after {k} comparisons the line is {line!r}")
-    cell = window.array.getChildAtIndex(k - 1).name if k else "(keine)"
+    check(line == expected_line(k, values, searched), f"after {k} steps the line is {line!r}")
+    cell = window.array.getChildAtIndex(compared - 1).name if k else "(keine)"
     return f"status {window.status.name!r} | cell {cell!r} | line {line!r}"
 
 
@@ -226,12 +231,12 @@ def main():
     check_scan_at(window, 0, values, searched)
     events.take()
 
-    step("Right arrow, 20 times, to the end of the scan")
+    step("Right arrow, 21 times, to the end of the scan: 20 comparisons and the answer")
     heard = []
-    for k in range(1, DIMENSION + 1):
+    for k in range(1, DIMENSION + 2):
         keyboard.press("Right")
         said = check_scan_at(window, k, values, searched)
-        if k <= 3 or k == DIMENSION:
+        if k <= 3 or k >= DIMENSION:
             ok(f"step {k}: {said}")
         settle(0.1)
         heard.extend(events.take())
@@ -244,7 +249,7 @@ def main():
 
     step("Left arrow: one step back; Alt+N: anew")
     keyboard.press("Left")
-    check_scan_at(window, DIMENSION - 1, values, searched)
+    check_scan_at(window, DIMENSION, values, searched)
     check(window.answer.name == "", f"the answer still reads {window.answer.name!r} after a step back")
     keyboard.press("alt+n")
     check_scan_at(window, 0, values, searched)

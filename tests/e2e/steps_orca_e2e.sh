@@ -1,11 +1,14 @@
 #!/bin/bash
-# The screen reader Orca with Schrittweise, driven by keyboard alone, under a
-# virtual display with a window manager, a session bus, the accessibility
-# bus and speech written down as screen_reader.sh does it. A start value
-# (Alt+T) and a number past the array's largest (Alt+C) make a scan of 20
-# that ends with NEIN; the Right arrow steps it to its end, and after every
-# step Orca must say the status line's sentence. Prints what Orca said for
-# the first three steps and the end.
+# The screen reader Orca, speaking German, with Schrittweise, driven by
+# keyboard alone, under a virtual display with a window manager, a session
+# bus, the accessibility bus and speech written down as screen_reader.sh
+# does it. A start value (Alt+T) and a number past the array's largest
+# (Alt+C) make a scan of 20 that ends with NEIN; the Right arrow steps it to
+# its end, and after every step Orca must say the step's sentence for the
+# ear, without symbols a German voice reads out as words; the Left arrow
+# once in between is heard as going back. Flat review then finds the
+# variables with their values.
+# Prints what Orca said for the first three steps, the way back and the end.
 # Usage: steps_orca_e2e.sh PROGRAM
 set -eu
 PROGRAM="$1"
@@ -33,6 +36,16 @@ expect_speech() {
     }
 }
 
+SPOKEN_SYMBOLS='[]:;(){}=<>/\\*|_"µ[]|Doppelpunkt|Klammer'
+# Fails when the line Orca said last holds a symbol that a German voice reads
+# out as a word at Orca's default punctuation level, or such a word.
+expect_heard_as_sentence() {
+    if LC_ALL=C.UTF-8 grep -qE -- "$SPOKEN_SYMBOLS" <<<"$SPOKEN_LINE"; then
+        echo "FAIL: \"$SPOKEN_LINE\" would be heard with its symbols" >&2
+        exit 1
+    fi
+}
+
 # Fails unless the line Orca said last is the whole of the extended regular
 # expression.
 expect_line_is() {
@@ -53,33 +66,66 @@ start_screen_reader
 
 mark_speech
 start_program
-wait_for_speech "$WINDOW_TITLE."
-wait_for_speech "Schritt push button."
+wait_for_speech "$WINDOW_TITLE Rahmen."
+wait_for_speech "Schritt Druckknopf."
 echo "ok: Schrittweise starts: Orca names the window and the focused button"
 
 # The start value refills the array, and that is told too; Alt+C must come
 # after it, lest its telling be taken for the new number's.
 expect_speech "Alt+T chooses the start value" "Startwert" alt+t
-wait_for_speech "notification Bereit: gesucht wird "
+wait_for_speech "Benachrichtigung Bereit. Gesucht wird "
 echo "ok: Alt+T: \"$SPOKEN_LINE\""
-expect_speech "Alt+C searches a number the array lacks" "notification Bereit: gesucht wird " alt+c
-expect_line_is "notification Bereit: gesucht wird ($NUMBER) unter $DIMENSION Positionen\."
-searched=$(sed -E "s/^notification Bereit: gesucht wird ($NUMBER) .*/\1/" <<<"$SPOKEN_LINE")
+expect_speech "Alt+C searches a number the array lacks" "Benachrichtigung Bereit. Gesucht wird " alt+c
+expect_line_is "Benachrichtigung Bereit\. Gesucht wird ($NUMBER) unter $DIMENSION Positionen\."
+expect_heard_as_sentence
+searched=$(sed -E "s/^Benachrichtigung Bereit\. Gesucht wird ($NUMBER) .*/\1/" <<<"$SPOKEN_LINE")
 echo "ok: Alt+C: \"$SPOKEN_LINE\""
 
-for ((k = 1; k < DIMENSION; k++)); do
-    expect_speech "step $k is told" "notification Vergleich $k: " Right
-    expect_line_is "notification Vergleich $k: Feld\[$((k - 1))\] = ($NUMBER) ist nicht $searched\."
-    value=$(sed -E "s/^.* = ($NUMBER) ist nicht .*/\1/" <<<"$SPOKEN_LINE")
+step_sentence() {
+    echo "Vergleich $1\. Position $(($1 - 1)) hat den Wert ($NUMBER), gesucht ist $searched\."
+}
+
+for ((k = 1; k <= DIMENSION; k++)); do
+    expect_speech "step $k is told" "Benachrichtigung Vergleich $k. " Right
+    expect_line_is "Benachrichtigung $(step_sentence "$k")"
+    expect_heard_as_sentence
+    value=$(sed -E "s/^.* hat den Wert ($NUMBER), .*/\1/" <<<"$SPOKEN_LINE")
     if (($(integer "$value") >= $(integer "$searched"))); then
         echo "FAIL: step $k compared $value, not less than the searched $searched" >&2
         exit 1
     fi
     ((k > 3)) || echo "ok: step $k: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+    if ((k == 3)); then
+        expect_speech "Left goes back" "Benachrichtigung Zurück zu Vergleich 2. " Left
+        expect_line_is "Benachrichtigung Zurück zu $(step_sentence 2)"
+        expect_heard_as_sentence
+        echo "ok: Left: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+        expect_speech "Right goes on again" "Benachrichtigung Vergleich 3. " Right
+    fi
 done
-expect_speech "the last step tells the answer" "notification Alle $DIMENSION Positionen verglichen: NEIN" Right
-expect_line_is "notification Alle $DIMENSION Positionen verglichen: NEIN\.?"
-echo "ok: step $DIMENSION: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+expect_speech "the last step tells the answer" "Benachrichtigung Alle $DIMENSION Positionen verglichen. NEIN." Right
+expect_line_is "Benachrichtigung Alle $DIMENSION Positionen verglichen\. NEIN\."
+echo "ok: step $((DIMENSION + 1)): \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+
+# Flat review, line by line from its top line down (KP_Home goes a line up,
+# KP_Page_Up a line down), reaches the variables with their values.
+mark_speech
+send_keys KP_Up
+for _ in $(seq 20); do
+    send_keys KP_Home
+done
+for _ in $(seq 40); do
+    spoken_since_mark | grep -qF "Vergleiche bisher $DIMENSION" && break
+    send_keys KP_Page_Up
+    sleep 0.2
+done
+wait_for_speech "Vergleiche bisher $DIMENSION" || {
+    echo "FAIL: flat review did not reach the comparisons so far" >&2
+    exit 1
+}
+wait_for_speech "Position $((DIMENSION - 1))"
+echo "ok: flat review reads the variables: $(spoken_since_mark | grep -oE "(Position|Wert dort|Gesucht|Vergleiche bisher): .*" | tr '\n' ' ')"
+send_keys Escape
 
 send_keys alt+F4
 expect_exit_zero "Alt+F4 in Schrittweise"

@@ -3,7 +3,8 @@
 # manager and reads its window's WM_CLASS once the window manager reports it
 # active: the class must be the StartupWMClass of the program's desktop
 # entry, by which a desktop groups the window with its launcher. Alt+F4 ends
-# each program with exit code 0.
+# each program with exit code 0, and none writes anything to standard error,
+# though XDG_RUNTIME_DIR is not set.
 # Usage: window_class_e2e.sh PROGRAM DESKTOP_ENTRY TITLE [PROGRAM DESKTOP_ENTRY TITLE ...]
 set -eu
 . "$(dirname "$0")/desktop_session.sh"
@@ -13,6 +14,9 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 start_desktop
+# The programs start as on a desktop that sets no runtime folder; the
+# session's bus has its address already.
+unset XDG_RUNTIME_DIR
 while [ $# -ge 3 ]; do
     PROGRAM="$1"
     entry="$2"
@@ -30,5 +34,9 @@ while [ $# -ge 3 ]; do
     fi
     send_keys alt+F4
     expect_exit_zero "Alt+F4 in '$WINDOW_TITLE'" || failures=$((failures + 1))
+    # A normal start and end says nothing on standard error, in English or
+    # otherwise, also where the desktop sets no XDG_RUNTIME_DIR.
+    [ ! -s "$WORK/program.log" ] ||
+        fail "'$WINDOW_TITLE' wrote at a normal start: $(head -c 300 "$WORK/program.log")"
 done
 [ "$failures" -eq 0 ]

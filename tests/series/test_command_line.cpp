@@ -56,6 +56,10 @@ TEST(CommandLine, HelpWinsOverTheOptionsAfterIt) {
     EXPECT_EQ(Parse({"-h"}).mode, LaunchMode::Help);
 }
 
+// A hundred thousand characters, as a value and as an option.
+const std::string kLongNumber = "--wert=" + std::string(100'000, '7') + "x";
+const std::string kLongOption = "--" + std::string(100'000, 'a');
+
 struct RefusalCase {
     std::string name;
     std::vector<std::string_view> arguments;
@@ -125,7 +129,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "schlechtester)"},
         RefusalCase{"negative_seed",
                     {"--startwert=-1"},
-                    "Messreihe: --startwert: der Startwert darf nicht negativ sein"}),
+                    "Messreihe: --startwert: der Startwert darf nicht negativ sein"},
+        // The user's text reaches the terminal with its control characters
+        // as pictures, never as commands, and long texts shortened.
+        RefusalCase{"escape_in_number",
+                    {"--bis=\x1b[31m9"},
+                    "Messreihe: --bis: '\u241b[31m9' ist kein gültiger Integerwert"},
+        RefusalCase{"escape_in_option",
+                    {"--\x1b]0;titel\x07"},
+                    "Messreihe: --\u241b]0;titel\u2407: unbekannte Option (Hilfe mit --help)"},
+        RefusalCase{"escape_in_choice",
+                    {"--fuellung=\x1b[2J\r"},
+                    "Messreihe: --fuellung: unbekannter Wert '\u241b[2J\u240d' (erlaubt: zufall, "
+                    "aufsteigend, absteigend, gleich)"},
+        RefusalCase{"long_number",
+                    {kLongNumber},
+                    "Messreihe: --wert: '77777777777777777777\u20267777777777777777777x' ist kein "
+                    "gültiger Integerwert"},
+        RefusalCase{"long_option",
+                    {kLongOption},
+                    "Messreihe: --aaaaaaaaaaaaaaaaaa\u2026aaaaaaaaaaaaaaaaaaaa: unbekannte Option "
+                    "(Hilfe mit --help)"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CommandLineHelp, NamesEveryOptionInGerman) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <ostream>
-#include <stop_token>
 #include <string>
 
 #include "recording_observer.h"
@@ -35,12 +35,16 @@ class SeriesCancel : public WorkbenchFixture, public testing::WithParamInterface
 
 TEST_P(SeriesCancel, StopsBetweenScansAndKeepsTheCompleteSteps) {
     const CancelCase& c = GetParam();
-    std::stop_source source;
     RecordingObserver observer;
+    const SeriesSettings settings = FourSteps();
+    SeriesRun run(settings, observer);
     observer.onScan = [&](std::size_t scans) {
-        if (scans == c.stopAfterScan) source.request_stop();
+        if (scans == c.stopAfterScan) run.RequestStop();
     };
-    const SeriesTable table = RunSeries(FourSteps(), observer, source.get_token());
+    run.Finish();
+    ASSERT_TRUE(run.Ended());
+    const SeriesTable& table = run.Table();
+    EXPECT_EQ(table.stopped, c.completeSteps < 4);
     EXPECT_EQ(observer.scans.size(), c.stopAfterScan) << "scans after the stop request";
     ASSERT_EQ(table.rows.size(), c.completeSteps);
     ASSERT_EQ(observer.steps.size(), c.completeSteps);
@@ -54,14 +58,19 @@ INSTANTIATE_TEST_SUITE_P(Moments, SeriesCancel,
                          testing::Values(CancelCase{"after_the_first_scan", 1, 0},
                                          CancelCase{"within_the_second_step", 13, 1},
                                          CancelCase{"after_the_last_scan_of_a_step", 20, 2},
-                                         CancelCase{"within_the_last_step", 39, 3}),
+                                         CancelCase{"within_the_last_step", 39, 3},
+                                         CancelCase{"after_the_last_scan", 40, 4}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(SeriesCancelBefore, AStopRequestedBeforeTheStartMeasuresNothing) {
-    std::stop_source source;
-    source.request_stop();
     RecordingObserver observer;
-    const SeriesTable table = RunSeries(FourSteps(), observer, source.get_token());
+    const SeriesSettings settings = FourSteps();
+    SeriesRun run(settings, observer);
+    run.RequestStop();
+    EXPECT_FALSE(run.Continue(std::chrono::milliseconds(10)));
+    const SeriesTable& table = run.Table();
+    EXPECT_TRUE(table.stopped);
+    EXPECT_EQ(table.stepCount, 4);
     EXPECT_TRUE(table.rows.empty());
     EXPECT_TRUE(observer.scans.empty());
 }

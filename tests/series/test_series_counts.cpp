@@ -47,9 +47,7 @@ std::int64_t FirstOccurrenceCount(const std::vector<std::int32_t>& values, std::
 
 class SeriesCounts : public WorkbenchFixture, public testing::WithParamInterface<FillCase> {
 protected:
-    SeriesTable Run(const SeriesSettings& settings) {
-        return RunSeries(settings, observer_, std::stop_token());
-    }
+    SeriesTable Run(const SeriesSettings& settings) { return RunSeries(settings, observer_); }
 
     RecordingObserver observer_;
 };
@@ -152,7 +150,7 @@ TEST_F(SeriesRun, AverageCaseDrawsPositionsOverTheWholeArray) {
     settings.cases = {false, true, false};
     settings.seed = 99;
     RecordingObserver observer;
-    const SeriesTable table = RunSeries(settings, observer, std::stop_token());
+    const SeriesTable table = RunSeries(settings, observer);
     ASSERT_EQ(table.rows.size(), 1u);
     const CaseFigures& average = table.rows[0].cases[CaseIndex(SearchCase::Average)];
     EXPECT_NEAR(average.meanComparisons, 500'000, 40'000);
@@ -170,7 +168,7 @@ TEST_F(SeriesRun, AverageCaseDrawsFromAllPositionsUpToTheLast) {
     settings.repetitions = 1000;
     settings.cases = {false, true, false};
     settings.seed = 8;
-    const SeriesTable table = RunSeries(settings, observer_, std::stop_token());
+    const SeriesTable table = RunSeries(settings, observer_);
     ASSERT_EQ(table.rows.size(), 1u);
     const CaseFigures& average = table.rows[0].cases[CaseIndex(SearchCase::Average)];
     EXPECT_EQ(average.fewestComparisons, 1);
@@ -187,7 +185,7 @@ TEST_F(SeriesRun, SmallestEqualToLargestIsOneStep) {
         settings.repetitions = 2;
         settings.seed = 3;
         EXPECT_EQ(SettingsProblem(settings), std::nullopt) << steps << " steps";
-        const SeriesTable table = RunSeries(settings, observer_, std::stop_token());
+        const SeriesTable table = RunSeries(settings, observer_);
         ASSERT_EQ(table.rows.size(), 1u) << steps << " steps";
         EXPECT_EQ(table.rows[0].dimension, 500);
     }
@@ -202,7 +200,7 @@ TEST_F(SeriesRun, MeasuresOnlyTheChosenCasesAndEachRepetitionOnce) {
     settings.cases = {true, false, true};
     settings.seed = 5;
     RecordingObserver observer;
-    RunSeries(settings, observer, std::stop_token());
+    RunSeries(settings, observer);
     ASSERT_EQ(observer.steps.size(), 3u);
     for (const auto& step : observer.steps) {
         EXPECT_EQ(step.scans.size(), 8u);
@@ -227,8 +225,8 @@ TEST_F(SeriesRun, OneStartValueGivesOneSeries) {
     settings.seed = 424'242;
     RecordingObserver first;
     RecordingObserver second;
-    RunSeries(settings, first, std::stop_token());
-    RunSeries(settings, second, std::stop_token());
+    RunSeries(settings, first);
+    RunSeries(settings, second);
     ASSERT_EQ(first.steps.size(), second.steps.size());
     for (std::size_t i = 0; i < first.steps.size(); ++i) {
         EXPECT_EQ(first.steps[i].values, second.steps[i].values);
@@ -248,7 +246,7 @@ TEST_F(SeriesRun, ProgressRisesToTheWholeAtTheLastStep) {
     settings.repetitions = 3;
     settings.seed = 1;
     RecordingObserver observer;
-    RunSeries(settings, observer, std::stop_token());
+    RunSeries(settings, observer);
     ASSERT_EQ(observer.progresses.size(), 5u * 3 * 3);
     for (std::size_t i = 1; i < observer.progresses.size(); ++i) {
         EXPECT_GT(observer.progresses[i].fractionDone, observer.progresses[i - 1].fractionDone);

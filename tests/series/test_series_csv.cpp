@@ -104,7 +104,7 @@ TEST_F(SeriesCsvOfARun, ParsesBackToTheMeasuredFigures) {
     settings.repetitions = 9;
     settings.seed = 77;
     QuietObserver observer;
-    const SeriesTable table = RunSeries(settings, observer, std::stop_token());
+    const SeriesTable table = RunSeries(settings, observer);
     const std::vector<std::string> lines = Split(CsvText(table), '\n');
     ASSERT_EQ(lines.size(), table.rows.size() + 1);
     for (std::size_t i = 0; i < table.rows.size(); ++i) {

@@ -44,9 +44,8 @@ TEST_P(SeriesTimes, TakesTheMedianOfTheScansLessTheClocksOwnCost) {
     const TimeCase& c = GetParam();
     const ScriptedScanClock clock(c.durations, c.overhead);
     QuietObserver observer;
-    const SeriesTable table =
-        RunSeries(WorstCaseAtThousand(static_cast<std::int32_t>(c.durations.size())), observer,
-                  std::stop_token(), clock);
+    const SeriesTable table = RunSeries(
+        WorstCaseAtThousand(static_cast<std::int32_t>(c.durations.size())), observer, clock);
     ASSERT_EQ(table.rows.size(), 1u);
     EXPECT_EQ(table.clockOverheadNanoseconds, c.overhead);
     EXPECT_DOUBLE_EQ(table.rows[0].cases[CaseIndex(SearchCase::Worst)].medianMicroseconds,
@@ -71,7 +70,7 @@ class SeriesScanTimes : public WorkbenchFixture {};
 TEST_F(SeriesScanTimes, ReportsTheDurationOfEveryScan) {
     const ScriptedScanClock clock({750, 950, 1150}, 50);
     RecordingObserver observer;
-    RunSeries(WorstCaseAtThousand(3), observer, std::stop_token(), clock);
+    RunSeries(WorstCaseAtThousand(3), observer, clock);
     ASSERT_EQ(observer.scans.size(), 3u);
     EXPECT_EQ(observer.scans[0].nanoseconds, 700);
     EXPECT_EQ(observer.scans[1].nanoseconds, 900);
@@ -88,7 +87,7 @@ TEST_F(SeriesScanTimes, TimePerComparisonIsTheWorstCasesSlopeWithoutTheClock) {
     const std::int64_t overhead = 110;
     const ScriptedScanClock clock({overhead + 500, overhead + 5000, overhead + 50'000}, overhead);
     QuietObserver observer;
-    const SeriesTable table = RunSeries(settings, observer, std::stop_token(), clock);
+    const SeriesTable table = RunSeries(settings, observer, clock);
     ASSERT_EQ(table.rows.size(), 3u);
     EXPECT_DOUBLE_EQ(table.rows[0].cases[CaseIndex(SearchCase::Worst)].medianMicroseconds, 0.5);
     const std::optional<double> slope = NanosecondsPerComparison(table);
@@ -177,7 +176,7 @@ TEST_F(SeriesScanTimes, TheSteadyClockTimesRealScans) {
     settings.smallest = 999'999;
     settings.largest = 999'999;
     RecordingObserver observer;
-    RunSeries(settings, observer, std::stop_token());
+    RunSeries(settings, observer);
     ASSERT_EQ(observer.scans.size(), 5u);
     for (const ScanRecord& scan : observer.scans) EXPECT_GT(scan.nanoseconds, 0);
 }

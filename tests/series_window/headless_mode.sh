@@ -83,6 +83,28 @@ code=$?
 [ "$code" -eq 1 ] || fail "a closed pipe ends with exit code $code, not 1"
 [ ! -s "$WORK/err" ] || fail "a closed pipe is reported: $(cat "$WORK/err")"
 
+# The help to a full disk: exit code 1 and a German line, never 0.
+"$PROGRAM" --help >/dev/full 2>"$WORK/err"
+code=$?
+[ "$code" -eq 1 ] || fail "--help to a full standard output ends with exit code $code, not 1"
+grep -q "^Messreihe: Die Hilfe konnte nicht auf die Standardausgabe geschrieben werden.$" \
+    "$WORK/err" || fail "--help to a full standard output is not reported: $(cat "$WORK/err")"
+
+# The help into a pipe whose reader has gone before the program starts: exit
+# code 1 and nothing on standard error, not the end by SIGPIPE (141). The
+# program is started with SIGPIPE as the system sets it, whatever this shell
+# was given.
+/usr/bin/python3 - "$PROGRAM" >"$WORK/pipe-help" <<'PYTHON'
+import os, subprocess, sys
+reader, writer = os.pipe()
+os.close(reader)
+ended = subprocess.run([sys.argv[1], "--help"], stdout=writer, stderr=subprocess.PIPE,
+                       restore_signals=True)
+print(ended.returncode, len(ended.stderr))
+PYTHON
+[ "$(cat "$WORK/pipe-help")" = "1 0" ] ||
+    fail "--help into a closed pipe gives exit code and error bytes $(cat "$WORK/pipe-help"), not 1 0"
+
 # Smallest = largest: one step at that dimension.
 run --csv --von=500 --bis=500 --schritte=1 --wiederholungen=2 --startwert=3
 [ "$CODE" -eq 0 ] || fail "one step at 500 ends with exit code $CODE: $ERR"

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -24,8 +25,15 @@ protected:
 
     QString Announced() const { return window_->findChild<Announcer*>()->message(); }
     // The end of a run is told a moment after it is shown.
-    bool ToldAsShown() const {
-        return QTest::qWaitFor([this] { return Announced() == Status(); }, kPatienceMilliseconds);
+    // Whether the screen reader was told the words for the ear, which begin
+    // like the status line's and hold no symbol read out as a word.
+    bool ToldForTheEar(const QString& begin) const {
+        return QTest::qWaitFor(
+            [this, begin] {
+                return Announced().startsWith(begin) &&
+                       !Announced().contains(QRegularExpression(QStringLiteral("[:;()\\[\\]=µ]")));
+            },
+            kPatienceMilliseconds);
     }
 };
 
@@ -110,26 +118,30 @@ TEST_F(SeriesAccessibilityTest, TheCaseCheckBoxesAreAGroupLabelledFaelle) {
     EXPECT_EQ(LabelNames(group), QStringList{"Fälle:"});
 }
 
-TEST_F(SeriesAccessibilityTest, TheEndOfARunIsToldAsTheStatusShowsIt) {
+TEST_F(SeriesAccessibilityTest, TheEndOfARunIsToldForTheEarWithTheTimePerComparison) {
     MeasureToTheEnd();
     EXPECT_TRUE(Status().startsWith("Fertig: ")) << Status().toStdString();
-    EXPECT_TRUE(ToldAsShown()) << Announced().toStdString();
+    EXPECT_TRUE(ToldForTheEar("Fertig. ")) << Announced().toStdString();
+    EXPECT_TRUE(Announced().contains(" Nanosekunden, die Steigung des schlechtesten Falls."))
+        << Announced().toStdString();
 }
 
-TEST_F(SeriesAccessibilityTest, ACancelledRunIsToldAsTheStatusShowsIt) {
+TEST_F(SeriesAccessibilityTest, ACancelledRunIsToldForTheEar) {
     window_.reset();
     Open(LongSeries());
     MeasureAndCancel();
     EXPECT_TRUE(Status().startsWith("Abgebrochen: ")) << Status().toStdString();
-    EXPECT_TRUE(ToldAsShown()) << Announced().toStdString();
+    EXPECT_TRUE(ToldForTheEar("Abgebrochen. ")) << Announced().toStdString();
 }
 
-TEST_F(SeriesAccessibilityTest, AFinishedSaveIsToldAsTheStatusShowsIt) {
+TEST_F(SeriesAccessibilityTest, AFinishedSaveIsToldWithTheFileName) {
     MeasureToTheEnd();
     QTemporaryDir folder;
     ASSERT_TRUE(window_->SaveTo(folder.filePath("messreihe.csv")));
     EXPECT_TRUE(Status().startsWith("Gespeichert: ")) << Status().toStdString();
-    EXPECT_EQ(Announced(), Status());
+    EXPECT_EQ(Announced(),
+              "Gespeichert als messreihe.csv, daneben die Arbeitsmappe und die "
+              "Diagramme als PNG und SVG.");
 }
 
 }  // namespace

@@ -86,12 +86,21 @@ TEST_F(SeriesKeyboard, ASecondReturnDoesNotCancelButEscapeDoes) {
 }
 
 // While a series runs the table and the charts show each measured step once,
-// however many refreshes fall between the steps.
+// in order, however many refreshes fall between the steps: each shows the
+// first of the steps measured, the charts, shown on the turns after the
+// table, no more of them than the table; at the end all of them.
 TEST_F(SeriesKeyboard, EveryShowingHoldsOneRowAndOnePointPerMeasuredStep) {
     Open(LongSeries());
     QSignalSpy steps(window_->Worker(), &SeriesWorker::stepMeasured);
     QSignalSpy ended(window_.get(), &SeriesWindow::seriesEnded);
     Button("measure")->click();
+    const auto expectFirstSteps = [this](const QXYSeries& points, int rows) {
+        ASSERT_LE(points.count(), rows) << points.name().toStdString();
+        for (int i = 0; i < points.count(); ++i) {
+            EXPECT_EQ(points.at(i).x(), window_->Table()->item(i, 0)->text().toInt())
+                << points.name().toStdString() << ", point " << i;
+        }
+    };
     for (int showing = 0; showing < 8; ++showing) {
         QTest::qWait(45);
         ResultsTable* table = window_->Table();
@@ -102,14 +111,19 @@ TEST_F(SeriesKeyboard, EveryShowingHoldsOneRowAndOnePointPerMeasuredStep) {
                 << "rows " << r - 1 << " and " << r;
         }
         for (const SearchCase c : kAllCases) {
-            EXPECT_EQ(window_->Comparisons()->Measured(c)->count(), rows);
-            EXPECT_EQ(window_->Times()->Measured(c)->count(), rows);
+            expectFirstSteps(*window_->Comparisons()->Measured(c), rows);
+            expectFirstSteps(*window_->Times()->Measured(c), rows);
         }
     }
     EXPECT_GE(steps.count(), 2) << "too few steps to show several refreshes";
     Button("cancel")->click();
     ASSERT_TRUE(ended.wait(kPatienceMilliseconds));
-    EXPECT_EQ(window_->Table()->rowCount(), static_cast<int>(window_->Results().rows.size()));
+    const auto measured = static_cast<int>(window_->Results().rows.size());
+    EXPECT_EQ(window_->Table()->rowCount(), measured);
+    for (const SearchCase c : kAllCases) {
+        EXPECT_EQ(window_->Comparisons()->Measured(c)->count(), measured);
+        EXPECT_EQ(window_->Times()->Measured(c)->count(), measured);
+    }
 }
 
 TEST_F(SeriesKeyboard, AfterASeriesTheTableShowsItsFirstRow) {
@@ -129,7 +143,8 @@ TEST_F(SeriesKeyboard, TheTimingLineNamesTheClocksCostAndTheSlope) {
     MeasureToTheEnd();
     const QString timing = window_->findChild<QLabel*>(QStringLiteral("timing"))->text();
     EXPECT_TRUE(
-        QRegularExpression(QStringLiteral("^Messaufwand je Messung: \\d+,\\d{3} µs, abgezogen\\.\\n"
+        QRegularExpression(QStringLiteral("^Messaufwand je Messung: \\d+,\\d{3} µs, abgezogen; "
+                                          "Auflösung der Uhr: \\d+,\\d{3} µs\\.\\n"
                                           "ns je Vergleich \\(Steigung des schlechtesten Falls\\): "
                                           "\\d+,\\d{3}$"))
             .match(timing)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +29,7 @@
 #include "SeriesWorkbook.h"
 #include "StatusTexts.h"
 #include "TimeChart.h"
+#include "file_dialog_answerer.h"
 #include "series_window_fixture.h"
 
 namespace {
@@ -498,6 +500,63 @@ TEST_F(SeriesSaving, LibreOfficeShowsTheWorkbookAsTheCsvFile) {
     const std::string slope = GermanNumber(*NanosecondsPerComparison(table), kTimingDecimals);
     EXPECT_TRUE(lines[timing + 1].contains(QStringLiteral(";") + QString::fromStdString(slope)))
         << lines[timing + 1].toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The file dialog opens in the user's documents the first time, never in
+// the folder the program runs in (for a program started from a menu, its
+// own), and then where the last save went.
+TEST_F(SeriesSaving, TheFileDialogOpensInTheDocumentsThenWhereTheLastSaveWent) {
+    const QTemporaryDir home;
+    const QString earlierHome = QDir::homePath();
+    const QString earlierFolder = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QDir(home.path()).mkdir(QStringLiteral("Documents"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QFileInfo(documents).isDir()) << documents.toStdString();
+    QDir::setCurrent(folder_.path());
+    Open(ShortSeries());
+    MeasureToTheEnd();
+
+    const QTemporaryDir chosen;
+    FileDialogAnswerer dialogs(chosen.filePath(QStringLiteral("reihe.csv")));
+    window_->findChild<QPushButton*>(QStringLiteral("save"))->click();
+    dialogs.Choose({});
+    window_->findChild<QPushButton*>(QStringLiteral("save"))->click();
+    QDir::setCurrent(earlierFolder);
+    qputenv("HOME", QFile::encodeName(earlierHome));
+    ASSERT_EQ(dialogs.openedIn().size(), 2);
+    EXPECT_EQ(dialogs.openedIn()[0], documents);
+    EXPECT_NE(dialogs.openedIn()[0], folder_.path());
+    EXPECT_TRUE(QFile::exists(chosen.filePath(QStringLiteral("reihe.csv"))));
+    EXPECT_EQ(dialogs.openedIn()[1], QDir(chosen.path()).absolutePath());
+}
+
+}  // namespace
+
+namespace {
+
+// Each saved SVG is titled as its chart is, the title a slide program or a
+// screen reader shows for the picture.
+TEST_F(SeriesSaving, EachSvgIsTitledAsItsChart) {
+    const QString csv = Path(QStringLiteral("reihe.csv"));
+    ASSERT_TRUE(window_->SaveTo(csv));
+    const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    struct Picture {
+        const char* file;
+        SeriesChartView* chart;
+    };
+    for (const Picture& picture : {Picture{"reihe-vergleiche.svg", window_->Comparisons()},
+                                   Picture{"reihe-laufzeit.svg", window_->Times()}}) {
+        const QString svg = QString::fromUtf8(Contents(Path(QString::fromUtf8(picture.file))));
+        const QRegularExpressionMatch match = title.match(svg);
+        ASSERT_TRUE(match.hasMatch()) << picture.file << " has no title";
+        ASSERT_FALSE(picture.chart->chart()->title().isEmpty());
+        EXPECT_EQ(match.captured(1), picture.chart->chart()->title()) << picture.file;
+    }
 }
 
 }  // namespace

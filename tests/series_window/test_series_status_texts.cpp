@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "SpokenStatus.h"
 #include "StatusTexts.h"
 
 namespace {
@@ -58,6 +59,42 @@ TEST(EndTexts, SayWhenMergedStepsGaveFewerRowsThanAsked) {
     EXPECT_EQ(FinishedText(TableOf(5, 5, false), 20, 0.1).toStdString(),
               "Fertig: 5 Schritte in 0,1 s gemessen. Verlangt waren 20; Schritte, die gerundet "
               "dieselbe Dimension haben, werden nur einmal gemessen.");
+}
+
+TEST(TimingTexts, NameTheClocksCostAndResolution) {
+    SeriesTable table;
+    table.clockOverheadNanoseconds = 30;
+    table.clockResolutionNanoseconds = 100;
+    EXPECT_EQ(TimingText(table).toStdString(),
+              "Messaufwand je Messung: 0,030 µs, abgezogen; Auflösung der Uhr: 0,100 µs.\n"
+              "ns je Vergleich (Steigung des schlechtesten Falls): –");
+}
+
+// The worst case's median at N = 1000 and 2000 in microseconds.
+SeriesTable WithWorstCase(double atThousand, double atTwoThousand) {
+    SeriesTable table = TableOf(2, 2, false);
+    table.rows[0].dimension = 1000;
+    table.rows[1].dimension = 2000;
+    const std::size_t worst = CaseIndex(SearchCase::Worst);
+    table.rows[0].cases[worst].medianMicroseconds = atThousand;
+    table.rows[1].cases[worst].medianMicroseconds = atTwoThousand;
+    return table;
+}
+
+TEST(SpokenEnd, TellsTheStepsTheTimeAndTheTimePerComparisonInWords) {
+    EXPECT_EQ(FinishedSpoken(WithWorstCase(0.5, 0.82), 2, 1.24).toStdString(),
+              "Fertig. 2 Schritte in 1,2 Sekunden gemessen. Je Vergleich 0,320 Nanosekunden, "
+              "die Steigung des schlechtesten Falls.");
+    EXPECT_EQ(FinishedSpoken(TableOf(1, 1, false), 3, 0.04).toStdString(),
+              "Fertig. 1 Schritt in 0,0 Sekunden gemessen. Verlangt waren 3. Schritte, die "
+              "gerundet dieselbe Dimension haben, werden nur einmal gemessen. Eine Zeit je "
+              "Vergleich gibt es erst mit zwei Schritten des schlechtesten Falls ab der "
+              "Dimension 1000.");
+    EXPECT_EQ(StoppedSpoken(TableOf(4, 25, true)).toStdString(),
+              "Abgebrochen. 4 von 25 Schritten gemessen.");
+    EXPECT_EQ(SavedSpoken("/tmp/reihe/messreihe.csv").toStdString(),
+              "Gespeichert als messreihe.csv, daneben die Arbeitsmappe und die Diagramme als PNG "
+              "und SVG.");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QValueAxis>
 #include <QXYSeries>
 #include <ostream>
-#include <stop_token>
 
 #include "ComparisonChart.h"
 #include "ResultsTable.h"
@@ -30,7 +29,7 @@ constexpr int kCountColumns = 1 + static_cast<int>(kCaseCount) + 1;
 
 SeriesTable MeasuredByTheCore(const SeriesSettings& settings) {
     QuietObserver observer;
-    return RunSeries(settings, observer, std::stop_token());
+    return RunSeries(settings, observer);
 }
 
 struct ShortSeriesCase {
@@ -239,8 +238,8 @@ TEST_F(SeriesWindowTest, SettingsThatMakeNoSeriesAreRefusedWithTheirReason) {
     EXPECT_EQ(steps.count(), 0);
 }
 
-// Closing the window stops its series, and the window can then go, its
-// worker's thread with it.
+// Closing the window, the question answered with "Verwerfen", stops its
+// series, and the window can then go, its worker's thread with it.
 TEST_F(SeriesWindowTest, ClosingDuringASeriesStopsIt) {
     SeriesSettings settings;
     settings.repetitions = 1000;
@@ -249,6 +248,7 @@ TEST_F(SeriesWindowTest, ClosingDuringASeriesStopsIt) {
     QSignalSpy ended(window_.get(), &SeriesWindow::seriesEnded);
     Button("measure")->click();
     ASSERT_TRUE(steps.wait(kPatienceMilliseconds));
+    boxes_.AnswerWith(QStringLiteral("Verwerfen"));
     window_->close();
     ASSERT_TRUE(ended.wait(kPatienceMilliseconds)) << "closing did not stop the series";
     EXPECT_LT(window_->Results().rows.size(), 25u);

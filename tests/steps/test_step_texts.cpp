@@ -39,9 +39,50 @@ TEST_F(StepTexts, TellEachComparisonAndTheFoundAnswer) {
 TEST_F(StepTexts, TellTheAnswerWithoutAMatch) {
     Hold({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     const std::vector<std::string> sentences = Sentences(0);
-    ASSERT_EQ(sentences.size(), 11u);
+    ASSERT_EQ(sentences.size(), 12u);
     EXPECT_EQ(sentences[9], "Vergleich 9: Feld[8] = 9 ist nicht 0.");
-    EXPECT_EQ(sentences[10], "Alle 10 Positionen verglichen: NEIN");
+    EXPECT_EQ(sentences[10], "Vergleich 10: Feld[9] = 10 ist nicht 0.");
+    EXPECT_EQ(sentences[11], "Alle 10 Positionen verglichen: NEIN");
+}
+
+TEST_F(StepTexts, TellEachBinaryProbeWithItsOutcomeAndDirection) {
+    Hold({1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31});
+    Stepper stepper(20, SearchAlgorithm::Binary);
+    std::vector<std::string> sentences = {StatusSentence(stepper)};
+    while (stepper.Forward()) sentences.push_back(StatusSentence(stepper));
+    EXPECT_EQ(
+        sentences,
+        (std::vector<std::string>{
+            "Bereit: gesucht wird 20 unter 16 Positionen, Links = 0, Rechts = 15.",
+            "Vergleich 1: Feld[7] = 15 ist kleiner als 20, also weiter rechts von Position 7.",
+            "Vergleich 2: Feld[11] = 23 ist größer als 20, also weiter links von Position 11.",
+            "Vergleich 3: Feld[9] = 19 ist kleiner als 20, also weiter rechts von Position 9.",
+            "Vergleich 4: Feld[10] = 21 ist größer als 20, also weiter links von Position 10.",
+            "Kein Bereich mehr offen (Links = 10, Rechts = 9) nach 4 Vergleichen: NEIN",
+        }));
+    Stepper found(23, SearchAlgorithm::Binary);
+    while (found.Forward()) {
+    }
+    EXPECT_EQ(StatusSentence(found), "Gefunden an Position 11 nach 2 Vergleichen: JA");
+}
+
+TEST_F(StepTexts, NameTheBinarySearchsVariablesAtTheirCells) {
+    Hold({1, 3, 5, 7, 9, 11, 13});
+    Stepper stepper(13, SearchAlgorithm::Binary);
+    EXPECT_EQ(RangeMarks(stepper, 0), "Links");
+    EXPECT_EQ(RangeMarks(stepper, 6), "Rechts");
+    EXPECT_EQ(RangeMarks(stepper, 3), "");
+    stepper.Forward();
+    EXPECT_EQ(RangeMarks(stepper, 3), "Mitte");
+    stepper.Forward();
+    EXPECT_EQ(RangeMarks(stepper, 4), "Links");
+    EXPECT_EQ(RangeMarks(stepper, 5), "Mitte");
+    stepper.Forward();
+    EXPECT_EQ(RangeMarks(stepper, 6), "Links Mitte Rechts");
+    EXPECT_EQ(CellDescription(6, 13, stepper.StateOf(6), RangeMarks(stepper, 6)),
+              "Position 6, Wert 13, gefunden, Links Mitte Rechts");
+    Stepper linear(13);
+    EXPECT_EQ(RangeMarks(linear, 0), "");
 }
 
 TEST_F(StepTexts, OneComparisonIsSingular) {

@@ -79,28 +79,50 @@ protected:
     std::int32_t searched_ = 0;
 };
 
+// Each comparison is a step on the comparison's line, the loop's head
+// marked as the next line while positions are left; without a match the
+// answer NEIN is a step of its own after the last comparison.
 TEST_P(StepperScan, ComparesPositionsInOrderUpToTheMatchOrTheEnd) {
     const std::int32_t n = GetParam().dimension;
     Stepper stepper(searched_);
     const std::vector<Step> steps = StepsToTheEnd(stepper);
     const auto first = TestArray.begin();
     const auto match = std::find(first, first + n, searched_);
-    const auto expectedCount = static_cast<std::size_t>(match == first + n ? n : match - first + 1);
-    ASSERT_EQ(steps.size(), expectedCount);
-    for (std::size_t k = 0; k < steps.size(); ++k) {
+    const bool found = match != first + n;
+    const auto comparisons = static_cast<std::size_t>(found ? match - first + 1 : n);
+    ASSERT_EQ(steps.size(), comparisons + (found ? 0 : 1));
+    for (std::size_t k = 0; k < comparisons; ++k) {
         const Step& s = steps[k];
         EXPECT_EQ(s.position, static_cast<std::int32_t>(k));
         EXPECT_EQ(s.value, TestArray[k]) << "at position " << k;
-        const bool last = k + 1 == steps.size();
-        EXPECT_EQ(s.equal, last && match != first + n) << "at position " << k;
-        const PseudocodeLine line = !last     ? PseudocodeLine::Compare
-                                    : s.equal ? PseudocodeLine::AnswerYes
-                                              : PseudocodeLine::AnswerNo;
-        EXPECT_EQ(s.line, line) << "at position " << k;
+        const bool last = k + 1 == comparisons;
+        EXPECT_EQ(s.equal, last && found) << "at position " << k;
+        EXPECT_EQ(s.line, s.equal ? PseudocodeLine::AnswerYes : PseudocodeLine::Compare);
+        const std::optional<PseudocodeLine> next =
+            s.equal ? std::nullopt
+                    : std::optional(last ? PseudocodeLine::AnswerNo : PseudocodeLine::Loop);
+        EXPECT_EQ(s.next, next) << "at position " << k;
+    }
+    if (!found) {
+        EXPECT_EQ(steps.back().line, PseudocodeLine::AnswerNo);
+        EXPECT_EQ(steps.back().position, n - 1);
+        EXPECT_EQ(steps.back().next, std::nullopt);
     }
     EXPECT_TRUE(stepper.Finished());
     EXPECT_FALSE(stepper.Forward()) << "a step after the answer";
-    EXPECT_EQ(stepper.Taken(), static_cast<std::int32_t>(steps.size()));
+    EXPECT_EQ(stepper.Taken(), static_cast<std::int32_t>(comparisons));
+}
+
+// The last comparison of a search without a match is shown as a comparison
+// before the answer: the cell compared, the search not finished yet.
+TEST_P(StepperScan, TheLastComparisonWithoutAMatchComesBeforeTheAnswer) {
+    Stepper stepper(searched_);
+    StepsToTheEnd(stepper);
+    if (stepper.Found()) return;
+    ASSERT_TRUE(stepper.Back());
+    EXPECT_FALSE(stepper.Finished());
+    EXPECT_EQ(stepper.Taken(), stepper.Size());
+    EXPECT_EQ(stepper.StateOf(stepper.Size() - 1), CellState::Compared);
 }
 
 TEST_P(StepperScan, EndsWithTheCountAndAnswerOfThePresenceTest) {
@@ -120,6 +142,7 @@ TEST_P(StepperScan, BackAndForwardAgainGiveTheSameSteps) {
     }
     EXPECT_EQ(stepper.Current(), std::nullopt);
     EXPECT_EQ(stepper.Line(), PseudocodeLine::Loop);
+    EXPECT_EQ(stepper.Next(), std::nullopt);
     EXPECT_FALSE(stepper.Back()) << "a step back before the first";
     EXPECT_EQ(StepsToTheEnd(stepper), steps);
 }
@@ -144,5 +167,89 @@ TEST_P(StepperScan, MarksCellsBehindAtAndAheadOfTheScan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFillCaseAndSize, StepperScan, testing::ValuesIn(AllScanCases()));
+
+struct BinaryCase {
+    const char* name;
+    std::vector<std::int32_t> values;
+    std::int32_t searched;
+    // The positions compared, in order, and the answer.
+    std::vector<std::int32_t> compared;
+    bool found;
+};
+
+void PrintTo(const BinaryCase& c, std::ostream* out) { *out << c.name; }
+
+class BinaryStepper : public WorkbenchFixture, public testing::WithParamInterface<BinaryCase> {
+protected:
+    void SetUp() override {
+        Dimension = static_cast<std::int32_t>(GetParam().values.size());
+        std::copy(GetParam().values.begin(), GetParam().values.end(), TestArray.begin());
+    }
+};
+
+// The binary search's steps: each probe at the middle of the range still
+// open, on the line of its outcome, the loop's head next while a range is
+// left; NEIN a step of its own once none is.
+TEST_P(BinaryStepper, ProbesTheMiddleOfTheOpenRange) {
+    const BinaryCase& c = GetParam();
+    Stepper stepper(c.searched, SearchAlgorithm::Binary);
+    EXPECT_EQ(stepper.Line(), PseudocodeLine::Bounds);
+    EXPECT_EQ(stepper.Open(), (Range{0, Dimension - 1}));
+    const std::vector<Step> steps = StepsToTheEnd(stepper);
+    ASSERT_EQ(steps.size(), c.compared.size() + (c.found ? 0 : 1));
+    for (std::size_t k = 0; k < c.compared.size(); ++k) {
+        const Step& s = steps[k];
+        EXPECT_EQ(s.position, c.compared[k]) << "probe " << k;
+        EXPECT_EQ(s.position, (s.open.left + s.open.right) / 2);
+        const PseudocodeLine line = s.outcome == Outcome::Equal     ? PseudocodeLine::Found
+                                    : s.outcome == Outcome::Smaller ? PseudocodeLine::GoRight
+                                                                    : PseudocodeLine::GoLeft;
+        EXPECT_EQ(s.line, line) << "probe " << k;
+        if (!s.equal) {
+            EXPECT_EQ(s.next, s.after.Empty() ? PseudocodeLine::NotFound : PseudocodeLine::While);
+        }
+    }
+    EXPECT_EQ(stepper.Found(), c.found);
+    EXPECT_EQ(stepper.Taken(), static_cast<std::int32_t>(c.compared.size()));
+    if (!c.found) {
+        EXPECT_EQ(steps.back().line, PseudocodeLine::NotFound);
+        EXPECT_TRUE(stepper.Open().Empty());
+    }
+}
+
+// Cells outside the range still open are excluded, earlier probes done,
+// the probe being made compared.
+TEST_P(BinaryStepper, MarksTheRangeTheProbesAndTheRest) {
+    const BinaryCase& c = GetParam();
+    Stepper stepper(c.searched, SearchAlgorithm::Binary);
+    std::vector<std::int32_t> taken;
+    while (stepper.Forward()) {
+        const Step s = *stepper.Current();
+        taken.push_back(s.position);
+        const bool answeredNo = stepper.Finished() && !stepper.Found();
+        for (std::int32_t p = 0; p < stepper.Size(); ++p) {
+            const bool earlier = std::find(taken.begin(), taken.end() - 1, p) != taken.end() - 1;
+            CellState expected = stepper.Open().Holds(p) ? CellState::Plain : CellState::Excluded;
+            if (earlier) expected = CellState::Done;
+            if (!answeredNo && p == s.position)
+                expected = stepper.Found() ? CellState::Found : CellState::Compared;
+            ASSERT_EQ(stepper.StateOf(p), expected)
+                << "position " << p << " after step " << stepper.StepsTaken();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrays, BinaryStepper,
+    testing::Values(
+        BinaryCase{"found_second", {1, 3, 5, 7, 9, 11, 13, 15, 17}, 15, {4, 6, 7}, true},
+        BinaryCase{"found_first", {1, 3, 5, 7, 9, 11, 13, 15, 17}, 9, {4}, true},
+        BinaryCase{"above_all", {1, 3, 5, 7, 9, 11, 13, 15}, 99, {3, 5, 6, 7}, false},
+        BinaryCase{"below_all", {1, 3, 5, 7, 9, 11, 13, 15}, 0, {3, 1, 0}, false},
+        BinaryCase{"between", {1, 3, 5, 7, 9, 11, 13, 15}, 8, {3, 5, 4}, false},
+        BinaryCase{"one_value", {4}, 4, {0}, true},
+        BinaryCase{"one_value_not_held", {4}, 5, {0}, false},
+        BinaryCase{"duplicates", {2, 4, 4, 4, 4, 4, 9}, 4, {3}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

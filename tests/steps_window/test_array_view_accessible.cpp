@@ -113,7 +113,7 @@ TEST_F(ArrayViewAccessible, ANewArrayGivesNewCells) {
 
 TEST(PseudocodeAccessible, NamesTheCurrentLine) {
     PseudocodeList code;
-    code.Show(PseudocodeLine::Compare);
+    code.Show(SearchAlgorithm::Linear, PseudocodeLine::Compare);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&code);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->childCount(), 4);
@@ -124,6 +124,26 @@ TEST(PseudocodeAccessible, NamesTheCurrentLine) {
     }
     EXPECT_EQ(list->child(1)->text(QAccessible::Name),
               QStringLiteral("wenn Feld[Position] = gesucht: (aktuelle Zeile)"));
+}
+
+// The line the search goes on with is named as the next one, the binary
+// search's eight lines in place of the linear search's four.
+TEST(PseudocodeAccessible, NamesTheNextLineOfEitherSearch) {
+    PseudocodeList code;
+    code.Show(SearchAlgorithm::Linear, PseudocodeLine::Compare, PseudocodeLine::Loop);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&code);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name),
+              QString::fromUtf8("für Position von 0 bis N \u2212 1: (als Nächstes)"));
+    EXPECT_TRUE(code.item(0)->text().startsWith(QString::fromUtf8("\u25b7")));
+    EXPECT_TRUE(code.item(1)->text().startsWith(QString::fromUtf8("\u25b6")));
+    code.Show(SearchAlgorithm::Binary, PseudocodeLine::GoRight, PseudocodeLine::While);
+    ASSERT_EQ(list->childCount(), 8);
+    EXPECT_EQ(list->child(5)->text(QAccessible::Name),
+              QString::fromUtf8("kleiner: Links \u2190 Mitte + 1 (aktuelle Zeile)"));
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name),
+              QString::fromUtf8("solange Links \u2264 Rechts: (als Nächstes)"));
+    EXPECT_EQ(list->child(3)->text(QAccessible::Name),
+              QString::fromUtf8("vergleiche Feld[Mitte] mit gesucht (ein Vergleich):"));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -6,6 +8,7 @@
 #include <vector>
 
 #include "CellLook.h"
+#include "Utf8Text.h"
 #include "steps.h"
 #include "steps_window_fixture.h"
 
@@ -196,40 +199,45 @@ TEST_F(StepsWindowFixture, PlayingRunsToTheAnswerAndStopsOnRequest) {
 }
 
 // Every command that shows a new state of the scan tells a screen reader
-// the status line's new sentence.
-TEST_F(StepsWindowFixture, EachCommandTellsTheStatusSentence) {
+// the step in words for the ear; Zurück and Left say that they went back.
+TEST_F(StepsWindowFixture, EachCommandTellsTheSpokenSentence) {
     struct Command {
         const char* name;
         std::function<void()> run;
+        StepPace pace;
     };
     const auto step = [&] { Button("step")->click(); };
     const auto key = [&](Qt::Key k) { return [&, k] { QTest::keyClick(window_->Array(), k); }; };
+    const StepPace ahead = StepPace::OneAtATime;
     const std::vector<Command> commands = {
-        {"a new number", [&] { Search(At(3)); }},
-        {"Schritt", step},
+        {"a new number", [&] { Search(At(3)); }, ahead},
+        {"Schritt", step, ahead},
         {"a refill",
-         [&] { Find<QComboBox>("fill")->setCurrentIndex(static_cast<int>(FillKind::Descending)); }},
-        {"Right", key(Qt::Key_Right)},
-        {"Right again", key(Qt::Key_Right)},
-        {"Left", key(Qt::Key_Left)},
-        {"Zurück", [&] { Button("back")->click(); }},
-        {"the worst case", [&] { Button("notHeld")->click(); }},
-        {"Schritt again", step},
-        {"bis zum Ende", [&] { Button("toEnd")->click(); }},
-        {"Neu", [&] { Button("restart")->click(); }},
+         [&] { Find<QComboBox>("fill")->setCurrentIndex(static_cast<int>(FillKind::Descending)); },
+         ahead},
+        {"Right", key(Qt::Key_Right), ahead},
+        {"Right again", key(Qt::Key_Right), ahead},
+        {"Left", key(Qt::Key_Left), StepPace::Back},
+        {"Zurück", [&] { Button("back")->click(); }, StepPace::Back},
+        {"the worst case", [&] { Button("notHeld")->click(); }, ahead},
+        {"Schritt again", step, ahead},
+        {"bis zum Ende", [&] { Button("toEnd")->click(); }, ahead},
+        {"Neu", [&] { Button("restart")->click(); }, ahead},
     };
     window_->Array()->setFocus(Qt::OtherFocusReason);
     for (const Command& command : commands) {
         const QString before = window_->Announced();
         command.run();
-        EXPECT_EQ(window_->Announced(), window_->StatusText()) << command.name;
+        EXPECT_EQ(window_->Announced(), Utf8Text(SpokenSentence(window_->Scan(), command.pace)))
+            << command.name;
         EXPECT_NE(window_->Announced(), before) << command.name << " told nothing new";
     }
 }
 
-// Played slowly, every step is told as it is shown; played fast, a screen
-// reader is told nothing until the answer.
-TEST_F(StepsWindowFixture, PlayingFastTellsOnlyTheAnswer) {
+// Played slowly, every step is told in its short form as it is shown;
+// played fast, a screen reader is told nothing until the answer, which is
+// always told whole.
+TEST_F(StepsWindowFixture, PlayingTellsShortFormsOrOnlyTheAnswer) {
     struct Case {
         int speed;
         int searchedAt;
@@ -239,28 +247,61 @@ TEST_F(StepsWindowFixture, PlayingFastTellsOnlyTheAnswer) {
                           Case{kMostToldPerSecond, 1, true}}) {
         Search(At(c.searchedAt));
         const QString ready = window_->Announced();
-        ASSERT_EQ(ready, window_->StatusText());
+        ASSERT_EQ(ready, Utf8Text(SpokenSentence(window_->Scan(), StepPace::OneAtATime)));
         Find<QSpinBox>("speed")->setValue(c.speed);
         QStringList told;
-        QStringList shown;
+        QStringList expected;
         const auto connection = QObject::connect(window_.get(), &StepsWindow::stepShown, [&] {
             told << window_->Announced();
-            shown << window_->StatusText();
+            expected << (c.everyStep || window_->Scan().Finished()
+                             ? Utf8Text(ShortSentence(window_->Scan()))
+                             : ready);
         });
         Button("play")->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window_->Scan().Finished(); }, 10000));
         QObject::disconnect(connection);
-        ASSERT_EQ(shown.size(), c.searchedAt + 1) << c.speed;
-        QStringList expected(shown);
-        if (!c.everyStep) {
-            expected.fill(ready);
-            expected.back() = shown.back();
-        }
+        ASSERT_EQ(told.size(), c.searchedAt + 1) << c.speed;
         EXPECT_EQ(told, expected) << "at " << c.speed << " comparisons a second";
-        EXPECT_EQ(window_->Announced(), Text("Gefunden an Position %1 nach %2 Vergleichen: JA")
+        EXPECT_EQ(window_->Announced(), Text("Gefunden an Position %1 nach %2 Vergleichen. JA.")
                                             .arg(c.searchedAt)
                                             .arg(c.searchedAt + 1));
     }
+}
+
+// The speed is taken as it is typed, without Return: typing 50 plays at 50
+// comparisons a second.
+TEST_F(StepsWindowFixture, TheSpeedIsTakenAsTyped) {
+    auto* speed = Find<QSpinBox>("speed");
+    speed->setFocus(Qt::OtherFocusReason);
+    speed->selectAll();
+    QTest::keyClicks(speed, "50");
+    EXPECT_EQ(speed->value(), 50);
+}
+
+// A screen reader reads a label by its accessible name alone: each variable
+// is named with its caption and its value, the window is a frame, and the
+// fill's choice box is named by the fill chosen.
+TEST_F(StepsWindowFixture, TheVariablesTheWindowAndTheFillAreHeardWithTheirValues) {
+    Search(At(3));
+    const auto name = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(Find<QLabel>("position")), "Position leer");
+    EXPECT_EQ(name(Find<QLabel>("value")), "Wert dort leer");
+    EXPECT_EQ(name(Find<QLabel>("count")), "Vergleiche bisher 0");
+    Button("step")->click();
+    EXPECT_EQ(name(Find<QLabel>("position")), "Position 0");
+    EXPECT_EQ(name(Find<QLabel>("value")),
+              "Wert dort " + Utf8Text(GermanInteger(window_->Scan().Current()->value)));
+    EXPECT_EQ(name(Find<QLabel>("searchedShown")),
+              "Gesucht " + Utf8Text(GermanInteger(window_->Scan().Searched())));
+    EXPECT_EQ(name(Find<QLabel>("count")), "Vergleiche bisher 1");
+    EXPECT_EQ(Find<QLabel>("position")->text(), "0");
+
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window_.get())->role(), QAccessible::Window);
+    auto* fill = Find<QComboBox>("fill");
+    fill->setCurrentIndex(static_cast<int>(FillKind::Ascending));
+    EXPECT_EQ(name(fill), fill->currentText());
 }
 
 // Space pressed again and again on a command: when the command greys out at

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 // Answers every message box that opens while it lives: records what the box
-// showed, then presses its OK button, so code that shows a modal box runs to
-// its end inside a test instead of waiting for a user. A box that comes
-// before the test has said it expects boxes fails the test at once with the
-// box's text.
+// showed, then presses its OK button (or the button the test named), so code that shows a modal box
+// runs to its end inside a test instead of waiting for a user. A box that comes before the test has
+// said it expects boxes fails the test at once with the box's text.
 class MessageBoxCatcher {
 public:
     struct Box {
@@ -30,6 +30,8 @@ public:
         QRect available;
         // What assistive technology reads of the text.
         QString spoken;
+        // The buttons' texts, access key marks taken out, from left to right.
+        QStringList buttonTexts;
     };
 
     MessageBoxCatcher() {
@@ -40,6 +42,12 @@ public:
 
     // From now on a box is what the test wants to see, and no failure.
     void ExpectBoxes() { expected_ = true; }
+    // From now on boxes are expected and answered with the button of this
+    // text (access key marks taken out) where they have one.
+    void AnswerWith(const QString& buttonText) {
+        expected_ = true;
+        answer_ = buttonText;
+    }
 
     const std::vector<Box>& boxes() const { return boxes_; }
 
@@ -48,11 +56,16 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QStringList texts;
+        for (QAbstractButton* button : Buttons(*box)) {
+            texts << button->text().remove(u'&');
+            if (!answer_.isEmpty() && texts.back() == answer_) ok = button;
+        }
         boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
                           static_cast<int>(box->buttons().size()), box->windowModality(),
                           ok ? ok->text() : QString(), box->textFormat(), box->frameGeometry(),
                           ok ? QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()) : QRect(),
-                          box->screen()->availableGeometry(), SpokenText(*box)});
+                          box->screen()->availableGeometry(), SpokenText(*box), texts});
         if (!expected_) {
             ADD_FAILURE() << "an unexpected message box \"" << box->windowTitle().toStdString()
                           << "\": " << box->text().toStdString();
@@ -62,6 +75,15 @@ private:
         } else {
             box->reject();
         }
+    }
+
+    // The box's buttons in the order they stand in, left to right.
+    static QList<QAbstractButton*> Buttons(QMessageBox& box) {
+        QList<QAbstractButton*> buttons = box.buttons();
+        std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapToGlobal(QPoint(0, 0)).x() < b->mapToGlobal(QPoint(0, 0)).x();
+        });
+        return buttons;
     }
 
     static QString SpokenText(QMessageBox& box) {
@@ -74,4 +96,5 @@ private:
     QTimer timer_;
     std::vector<Box> boxes_;
     bool expected_ = false;
+    QString answer_;
 };

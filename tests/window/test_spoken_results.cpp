@@ -2,18 +2,22 @@
 // numbers it shows, once per command.
 
 #include <QAccessible>
+#include <QStringList>
 
+#include "SpokenResults.h"
 #include "main_window_fixture.h"
 
 namespace {
 
 using SpokenResultsTest = MainWindowTest;
 
-QString ResultSpoken(TForm1& f) {
-    return f.Label2->caption() + ", " + f.Edit3->text() +
-           (f.Edit3->text() == "1" ? " Vergleich. " : " Vergleiche. ") + "Startzeit " +
-           f.Panel2->caption() + ", Endzeit " + f.Panel3->caption() + ", Laufzeit " +
-           f.Panel4->caption();
+// The milliseconds of the field "Laufzeit", "h : m : s : ms".
+int ElapsedShown(TForm1& f) {
+    const QStringList parts = f.Panel4->caption().split(" : ");
+    EXPECT_EQ(parts.size(), 4) << f.Panel4->caption().toStdString();
+    return ((parts.value(0).toInt() * 60 + parts.value(1).toInt()) * 60 + parts.value(2).toInt()) *
+               1000 +
+           parts.value(3).toInt();
 }
 
 // After a fill with 5 alone, 5 is found at the first line and any other
@@ -28,7 +32,7 @@ struct TestCase {
 
 class TestResultSpoken : public SpokenResultsTest, public testing::WithParamInterface<TestCase> {};
 
-TEST_P(TestResultSpoken, TestenTellsTheAnswerTheCountAndTheTimesAsShown) {
+TEST_P(TestResultSpoken, TestenTellsTheAnswerTheCountAndTheElapsedTimeInWords) {
     TForm1& f = form();
     f.ScrollBar2->setPosition(GetParam().dimension);
     Click(f.Button3);
@@ -39,9 +43,11 @@ TEST_P(TestResultSpoken, TestenTellsTheAnswerTheCountAndTheTimesAsShown) {
 
     EXPECT_EQ(f.Label2->caption(), GetParam().answer);
     EXPECT_EQ(f.Edit3->text(), GetParam().comparisons);
-    EXPECT_EQ(f.lastAnnouncement(), ResultSpoken(f));
-    EXPECT_TRUE(f.lastAnnouncement().startsWith(QString(GetParam().answer) + ", " +
-                                                GetParam().comparisons + " Vergleich"));
+    EXPECT_EQ(f.lastAnnouncement(),
+              QString(GetParam().answer) + ", " + GetParam().comparisons +
+                  (QString(GetParam().comparisons) == "1" ? " Vergleich. " : " Vergleiche. ") +
+                  "Laufzeit " + DurationSpoken(ElapsedShown(f)) + ".");
+    EXPECT_FALSE(f.lastAnnouncement().contains(':')) << f.lastAnnouncement().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TestResultSpoken,
@@ -51,6 +57,32 @@ INSTANTIATE_TEST_SUITE_P(Answers, TestResultSpoken,
                          [](const testing::TestParamInfo<TestCase>& info) {
                              return info.param.name;
                          });
+
+struct DurationCase {
+    std::int32_t milliseconds;
+    const char* spoken;
+};
+
+class DurationSpokenTest : public testing::TestWithParam<DurationCase> {};
+
+TEST_P(DurationSpokenTest, NamesEachPartThatIsNotZeroWithItsUnit) {
+    EXPECT_EQ(DurationSpoken(GetParam().milliseconds), QString::fromUtf8(GetParam().spoken));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durations, DurationSpokenTest,
+    testing::Values(DurationCase{0, "0 Millisekunden"}, DurationCase{1, "1 Millisekunde"},
+                    DurationCase{999, "999 Millisekunden"}, DurationCase{1000, "1 Sekunde"},
+                    DurationCase{1250, "1 Sekunde 250 Millisekunden"},
+                    DurationCase{61'001, "1 Minute 1 Sekunde 1 Millisekunde"},
+                    DurationCase{7'320'000, "2 Stunden 2 Minuten"},
+                    DurationCase{86'399'999,
+                                 "23 Stunden 59 Minuten 59 Sekunden 999 Millisekunden"}));
+
+TEST(TestSpokenTest, TheAnswerTheCountAndTheTimeInOneSentence) {
+    EXPECT_EQ(TestSpoken({"NEIN", "1000", 0}), "NEIN, 1000 Vergleiche. Laufzeit 0 Millisekunden.");
+    EXPECT_EQ(TestSpoken({"JA", "1", 2}), "JA, 1 Vergleich. Laufzeit 2 Millisekunden.");
+}
 
 struct FillCase {
     const char* name;
@@ -93,9 +125,9 @@ TEST_F(SpokenResultsTest, TheResetTellsTheZerosAndThatTestenWentOnlyWhenItWasSho
     TForm1& f = form();
     Click(f.Button1);
     Click(f.BitBtn2);
-    EXPECT_EQ(f.lastAnnouncement(), "Zurückgesetzt: 1000 Nullen. Testen ist ausgeblendet.");
+    EXPECT_EQ(f.lastAnnouncement(), "Zurückgesetzt auf 1000 Nullen. Testen ist ausgeblendet.");
     Click(f.BitBtn2);
-    EXPECT_EQ(f.lastAnnouncement(), "Zurückgesetzt: 1000 Nullen.");
+    EXPECT_EQ(f.lastAnnouncement(), "Zurückgesetzt auf 1000 Nullen.");
 }
 
 // The announcement is a notification a screen reader is told of by its

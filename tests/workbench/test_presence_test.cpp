@@ -37,6 +37,9 @@ protected:
         const PresenceResult result = TimedPresenceTest(searched);
         EXPECT_EQ(result.found, found) << "searching " << searched;
         EXPECT_EQ(result.ComparisonCount, count) << "searching " << searched;
+        const PresenceResult scan = ScanForPresence(searched);
+        EXPECT_EQ(scan.found, found) << "the scan alone, searching " << searched;
+        EXPECT_EQ(scan.ComparisonCount, count) << "the scan alone, searching " << searched;
     }
 };
 
@@ -177,6 +180,21 @@ TEST_F(PresenceTestFixture, ReadsTheLocalClockOnceBeforeAndOnceAfterTheScan) {
     EXPECT_EQ(result.end, kEndReading);
     EXPECT_EQ(clock.localReads, 2u);
     EXPECT_EQ(clock.utcReads, 0u);
+}
+
+TEST_F(PresenceTestFixture, TheScanAloneReadsNoClock) {
+    Dimension = 20;
+    std::fill(TestArray.begin(), TestArray.begin() + 21, 0);
+    const ScriptedClock clock({kStartReading, kEndReading});
+    UseClock(clock);
+    const PresenceResult result = ScanForPresence(0);
+    UseClock(SystemClock());
+
+    EXPECT_TRUE(result.found);
+    EXPECT_EQ(result.ComparisonCount, 1);
+    EXPECT_EQ(clock.localReads + clock.utcReads, 0u);
+    EXPECT_EQ(result.start, TimeOfDay());
+    EXPECT_EQ(result.end, TimeOfDay());
 }
 
 // The start reading puts the searched value at position 0 and the end reading

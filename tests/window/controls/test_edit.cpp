@@ -198,6 +198,22 @@ TEST(EditAccessibility, TextCanBeReadAndChangedThroughTheTextInterfaces) {
     EXPECT_EQ(edit.text(), "bc");
 }
 
+// The whole text is one run of attributes, at any offset asked for: a
+// screen reader reads the run it is given, and an empty one lost the last
+// character of the text on focus.
+TEST(EditAccessibility, TheTextIsOneRunWhateverTheOffset) {
+    TEdit edit;
+    edit.setText("4a");
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&edit)->textInterface();
+    for (const int offset : {0, 1, 2}) {
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(text->attributes(offset, &start, &end), QString()) << offset;
+        EXPECT_EQ(start, 0) << offset;
+        EXPECT_EQ(end, 2) << offset;
+    }
+}
+
 TEST(EditAccessibility, ADisabledEditRefusesChangesFromOutside) {
     TEdit edit;
     edit.setText("1000");

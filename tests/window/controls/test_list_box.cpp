@@ -470,19 +470,16 @@ TEST_F(ShownListBox, AccessibleListIsATableWithOneNamedCellPerLine) {
     ASSERT_NE(accessible, nullptr);
 
     EXPECT_EQ(accessible->role(), QAccessible::Table);
-    EXPECT_EQ(accessible->childCount(), 1'000'000);
     QAccessibleTableInterface* table = accessible->tableInterface();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 1'000'000);
     EXPECT_EQ(table->columnCount(), 1);
     for (const int index : {0, 500'000, 999'999}) {
-        QAccessibleInterface* line = accessible->child(index);
+        QAccessibleInterface* line = table->cellAt(index, 0);
         ASSERT_NE(line, nullptr) << "line " << index;
         EXPECT_EQ(line->role(), QAccessible::Cell);
         EXPECT_EQ(line->text(QAccessible::Name), QString::number(index - 7));
         EXPECT_EQ(line->parent(), accessible);
-        EXPECT_EQ(accessible->indexOfChild(line), index);
-        EXPECT_EQ(accessible->child(index), line);
         EXPECT_EQ(table->cellAt(index, 0), line);
         QAccessibleTableCellInterface* cell = line->tableCellInterface();
         ASSERT_NE(cell, nullptr);
@@ -490,10 +487,56 @@ TEST_F(ShownListBox, AccessibleListIsATableWithOneNamedCellPerLine) {
         EXPECT_EQ(cell->columnIndex(), 0);
         EXPECT_EQ(cell->table(), accessible);
     }
-    EXPECT_EQ(accessible->child(1'000'000), nullptr);
-    EXPECT_EQ(accessible->child(-1), nullptr);
+    EXPECT_EQ(table->cellAt(1'000'000, 0), nullptr);
+    EXPECT_EQ(table->cellAt(-1, 0), nullptr);
     EXPECT_EQ(table->cellAt(0, 1), nullptr);
 }
+
+// What is showing is a screenful of children, whatever the length of the
+// list: a screen reader that gathers the objects on screen walks the
+// children, and a million of them froze it. Each child is the line at its
+// index below the top line, a line's child index its row less the top's;
+// lines out of sight are no children, but still rows.
+struct ShownLinesCase {
+    int lines;
+    int top;
+};
+
+class ShownLinesAreTheChildren : public ShownListBox,
+                                 public ::testing::WithParamInterface<ShownLinesCase> {};
+
+TEST_P(ShownLinesAreTheChildren, ChildrenAreTheLinesInSight) {
+    const ShownLinesCase& given = GetParam();
+    Fill(given.lines);
+    list.verticalScrollBar()->setValue(given.top);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
+    QAccessibleTableInterface* table = accessible->tableInterface();
+    const int top = list.topIndex();
+    const int fits = (list.viewport()->height() + list.itemHeight() - 1) / list.itemHeight();
+
+    ASSERT_EQ(accessible->childCount(), std::min(fits, given.lines - top));
+    for (int index = 0; index < accessible->childCount(); ++index) {
+        QAccessibleInterface* line = accessible->child(index);
+        ASSERT_NE(line, nullptr) << "child " << index;
+        EXPECT_EQ(line, table->cellAt(top + index, 0));
+        EXPECT_EQ(line->text(QAccessible::Name), QString::number(top + index));
+        EXPECT_EQ(accessible->indexOfChild(line), index);
+        EXPECT_FALSE(line->state().offscreen) << "child " << index;
+    }
+    EXPECT_EQ(accessible->child(accessible->childCount()), nullptr);
+    EXPECT_EQ(accessible->child(-1), nullptr);
+    if (top > 0) {
+        EXPECT_EQ(accessible->indexOfChild(table->cellAt(top - 1, 0)), -1);
+    }
+    if (top + accessible->childCount() < given.lines) {
+        EXPECT_EQ(accessible->indexOfChild(table->cellAt(top + accessible->childCount(), 0)), -1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ListLengths, ShownLinesAreTheChildren,
+                         ::testing::Values(ShownLinesCase{3, 0}, ShownLinesCase{1000, 0},
+                                           ShownLinesCase{1000, 500}, ShownLinesCase{1000, 999},
+                                           ShownLinesCase{1'000'000, 999'000}));
 
 TEST_F(ShownListBox, TheTableReportsTheSelectedLineAsItsSelectedRow) {
     Fill(1000);
@@ -523,13 +566,15 @@ TEST_F(ShownListBox, TheFocusedCellIsTheLineWithTheFocusMark) {
 
     QAccessibleInterface* focused = accessible->focusChild();
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(accessible->indexOfChild(focused), 300);
+    EXPECT_EQ(focused->tableCellInterface()->rowIndex(), 300);
+    EXPECT_EQ(accessible->indexOfChild(focused), 0);
     EXPECT_TRUE(focused->state().focused);
     EXPECT_FALSE(focused->state().selected);
 
     SelectLine(305);
-    EXPECT_EQ(accessible->indexOfChild(accessible->focusChild()), 305);
-    EXPECT_FALSE(accessible->child(300)->state().focused);
+    EXPECT_EQ(accessible->focusChild()->tableCellInterface()->rowIndex(), 305);
+    EXPECT_EQ(accessible->indexOfChild(accessible->focusChild()), 5);
+    EXPECT_FALSE(accessible->child(0)->state().focused);
 }
 
 TEST_F(ShownListBox, AccessibleLinesFollowScrollingAndSelection) {
@@ -538,19 +583,21 @@ TEST_F(ShownListBox, AccessibleLinesFollowScrollingAndSelection) {
     SelectLine(510);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
 
-    QAccessibleInterface* top = accessible->child(list.topIndex());
+    QAccessibleTableInterface* table = accessible->tableInterface();
+    QAccessibleInterface* top = accessible->child(0);
     EXPECT_EQ(top->text(QAccessible::Name), "500");
     EXPECT_FALSE(top->state().offscreen);
     EXPECT_EQ(top->rect().topLeft(), list.viewport()->mapToGlobal(QPoint(0, 0)));
-    EXPECT_TRUE(accessible->child(0)->state().offscreen);
+    EXPECT_TRUE(table->cellAt(0, 0)->state().offscreen);
 
-    EXPECT_TRUE(accessible->child(510)->state().selected);
-    EXPECT_FALSE(accessible->child(511)->state().selected);
+    EXPECT_TRUE(table->cellAt(510, 0)->state().selected);
+    EXPECT_FALSE(table->cellAt(511, 0)->state().selected);
 
-    const QRect third = accessible->child(502)->rect();
+    const QRect third = table->cellAt(502, 0)->rect();
     QAccessibleInterface* hit = accessible->childAt(third.center().x(), third.center().y());
     ASSERT_NE(hit, nullptr);
-    EXPECT_EQ(accessible->indexOfChild(hit), 502);
+    EXPECT_EQ(hit->tableCellInterface()->rowIndex(), 502);
+    EXPECT_EQ(accessible->indexOfChild(hit), 2);
 }
 
 TEST_F(ShownListBox, AccessibleListEmptiesWithClear) {
@@ -617,10 +664,11 @@ TEST_F(ShownListBox, KeyboardSelectionIsTheFocusedAccessibleLine) {
     QTest::keyClick(&list, Qt::Key_End);
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
-    QAccessibleInterface* last = accessible->child(99);
+    QAccessibleTableInterface* table = accessible->tableInterface();
+    QAccessibleInterface* last = table->cellAt(99, 0);
     EXPECT_TRUE(last->state().selected);
     EXPECT_TRUE(last->state().focused);
-    EXPECT_FALSE(accessible->child(98)->state().focused);
+    EXPECT_FALSE(table->cellAt(98, 0)->state().focused);
     EXPECT_EQ(accessible->focusChild(), last);
 
     list.clearFocus();
@@ -646,6 +694,11 @@ TEST_F(ShownListBox, SelectionIsAnnouncedWithItsLine) {
     EXPECT_TRUE(events.Has(QAccessible::Selection, &list, 5));
     EXPECT_TRUE(events.Has(QAccessible::Focus, &list, 5));
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(&list)->child(5)->state().focused);
+
+    // Scrolled, the line is told by its child index, its row less the top's.
+    QTest::keyClick(&list, Qt::Key_End);
+    ASSERT_GT(list.topIndex(), 0);
+    EXPECT_TRUE(events.Has(QAccessible::Focus, &list, 99 - list.topIndex()));
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "pseudocode.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+struct LineText {
+    std::string_view text;
+    int depth;
+};
+
+constexpr std::array<LineText, kPseudocodeLineCount> kLines = {{
+    {"für Position von 0 bis N \u2212 1:", 0},
+    {"wenn Feld[Position] = gesucht:", 1},
+    {"antworte JA und halte an", 2},
+    {"antworte NEIN", 0},
+    {"Links \u2190 0; Rechts \u2190 N \u2212 1", 0},
+    {"solange Links \u2264 Rechts:", 0},
+    {"Mitte \u2190 (Links + Rechts) div 2", 1},
+    {"vergleiche Feld[Mitte] mit gesucht (ein Vergleich):", 1},
+    {"gleich: antworte JA und halte an", 2},
+    {"kleiner: Links \u2190 Mitte + 1", 2},
+    {"größer: Rechts \u2190 Mitte \u2212 1", 2},
+    {"antworte NEIN", 0},
+}};
+
+constexpr std::array<PseudocodeLine, 4> kLinear = {PseudocodeLine::Loop, PseudocodeLine::Compare,
+                                                   PseudocodeLine::AnswerYes,
+                                                   PseudocodeLine::AnswerNo};
+constexpr std::array<PseudocodeLine, 8> kBinary = {
+    PseudocodeLine::Bounds,   PseudocodeLine::While,   PseudocodeLine::Middle,
+    PseudocodeLine::ThreeWay, PseudocodeLine::Found,   PseudocodeLine::GoRight,
+    PseudocodeLine::GoLeft,   PseudocodeLine::NotFound};
+
+const LineText& Line(PseudocodeLine line) { return kLines[static_cast<std::size_t>(line)]; }
+
+}  // namespace
+
+std::span<const PseudocodeLine> PseudocodeOf(SearchAlgorithm a) {
+    if (a == SearchAlgorithm::Binary) return kBinary;
+    return kLinear;
+}
+
+PseudocodeLine StartLine(SearchAlgorithm a) { return PseudocodeOf(a).front(); }
+
+std::string_view PseudocodeText(PseudocodeLine line) { return Line(line).text; }
+
+int PseudocodeDepth(PseudocodeLine line) { return Line(line).depth; }
+
+bool IsAnswer(PseudocodeLine line) {
+    switch (line) {
+        case PseudocodeLine::AnswerYes:
+        case PseudocodeLine::AnswerNo:
+        case PseudocodeLine::Found:
+        case PseudocodeLine::NotFound:
+            return true;
+        default:
+            return false;
+    }
+}
