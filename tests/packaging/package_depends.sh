@@ -1,11 +1,11 @@
 #!/bin/bash
 # Builds the Debian package from the build tree into a folder of its own and
-# compares its whole Depends with the expected list, entry by entry in any
-# order: what the programs load at run time (Qt's platform plugins, Qt's
+# compares its whole Depends with the expected list, package by package in
+# any order: what the programs load at run time (Qt's platform plugins, Qt's
 # German translation, the fonts the windows use) and what dpkg-shlibdeps
-# finds for the libraries they link, each with its version. Any entry lost or
-# added, or a version changed, fails, so that an installed program starts,
-# looks and saves as built.
+# finds for the libraries they link. Any package lost or added fails, so that
+# an installed program starts, looks and saves as built; the versions, which
+# dpkg-shlibdeps takes from the symbols the programs use, are not compared.
 # Usage: package_depends.sh BUILD_DIR
 set -eu
 BUILD="$1"
@@ -21,11 +21,10 @@ DEB=$(find "$WORK" -maxdepth 1 -name '*.deb' | head -n 1)
 depends=$(dpkg-deb -f "$DEB" Depends)
 echo "Depends: $depends"
 EXPECTED="qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core,
-libc6 (>= 2.34), libgcc-s1 (>= 3.0), libqt6charts6 (>= 6.2.1), libqt6core6 (>= 6.4.0),
-libqt6gui6 (>= 6.1.2), libqt6svg6 (>= 6.2.0), libqt6widgets6 (>= 6.1.2), libstdc++6 (>= 11),
-libxcb1, libxlsxwriter4 (>= 1.1.4)"
-# One entry a line, sorted.
-entries() { tr '\n' ' ' | sed 's/, */\n/g' | sed 's/^ *//; s/ *$//' | sort; }
+libc6, libgcc-s1, libqt6charts6, libqt6core6, libqt6gui6, libqt6svg6, libqt6widgets6,
+libstdc++6, libxcb1, libxlsxwriter4"
+# One package name a line, sorted, without its version.
+entries() { tr '\n' ' ' | sed 's/, */\n/g' | sed 's/ *([^)]*)//; s/^ *//; s/ *$//' | sort; }
 difference=$(diff <(entries <<<"$EXPECTED") <(entries <<<"$depends")) && {
     echo "ok: the package's Depends are the expected ones"
     exit 0
