@@ -39,11 +39,13 @@ void ChartPanes::Arrange(bool sideBySide) {
         side_->setStretchFactor(1, 1);
         side_->setSizes({side_->width() / 2, side_->width() / 2});
         layout->setCurrentWidget(side_);
-    } else {
-        tabs_->addTab(comparisons_, QStringLiteral("Vergleiche"));
-        tabs_->addTab(times_, QStringLiteral("Laufzeit"));
-        layout->setCurrentWidget(tabs_);
+        comparisons_->show();
+        times_->show();
+        return;
     }
-    comparisons_->show();
-    times_->show();
+    // The tabs show the chart of the current tab alone: a chart shown on a
+    // hidden tab would take the focus unseen.
+    tabs_->addTab(comparisons_, QStringLiteral("Vergleiche"));
+    tabs_->addTab(times_, QStringLiteral("Laufzeit"));
+    layout->setCurrentWidget(tabs_);
 }

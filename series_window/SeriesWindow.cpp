@@ -24,6 +24,7 @@
 
 #include "Announcer.h"
 #include "ChartPanes.h"
+#include "ChartSummary.h"
 #include "CloseQuestion.h"
 #include "ComparisonChart.h"
 #include "NamedControls.h"
@@ -324,6 +325,8 @@ void SeriesWindow::ShowEnd() {
     status_->setText(table.stopped ? StoppedText(table)
                                    : FinishedText(table, askedSteps_, elapsed));
     timing_->setText(TimingText(table));
+    comparisons_->setAccessibleDescription(ComparisonsSummary(table));
+    times_->setAccessibleDescription(TimesSummary(table));
     if (!table.stopped) progress_->setValue(kProgressSteps);
     SetRunning(false);
     save_->setEnabled(!table.rows.empty());

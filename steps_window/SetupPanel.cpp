@@ -3,16 +3,21 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <limits>
 
 #include "NamedControls.h"
 #include "OwnKeys.h"
 #include "Utf8Text.h"
 #include "ValueComboBox.h"
+#include "own_values.h"
 
 namespace {
 
 constexpr std::int32_t kLargestInteger = std::numeric_limits<std::int32_t>::max();
+const QString kOwnFill = QStringLiteral("Eigene Werte");
+constexpr int kOwnWidth = 220;
 
 QLabel* Label(const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text);
@@ -30,13 +35,35 @@ SetupPanel::SetupPanel(QWidget* parent)
           ConfirmedNumber("sameValue", std::numeric_limits<std::int32_t>::min(), kLargestInteger)),
       seeded_(new QCheckBox(QStringLiteral("S&tartwert:"))),
       seed_(ConfirmedNumber("seed", 0, kLargestInteger)),
-      refill_(NamedButton(QStringLiteral("Feld neu fü&llen"), "refill")) {
+      refill_(NamedButton(QStringLiteral("Feld neu fü&llen"), "refill")),
+      ownText_(new QLineEdit(QStringLiteral("3, 8, 3, 9"))),
+      takeOwn_(NamedButton(QStringLiteral("Werte &übernehmen"), "takeOwn")),
+      ownError_(new QLabel),
+      ownRow_(new QWidget) {
     fill_->setObjectName(QStringLiteral("fill"));
     OwnKeys::KeepFor(fill_);
     seeded_->setObjectName(QStringLiteral("seeded"));
     for (const FillKind fill : kFillKinds) {
         fill_->addItem(Utf8Text(FillName(fill)));
     }
+    fill_->addItem(kOwnFill);
+    ownText_->setObjectName(QStringLiteral("ownValues"));
+    OwnKeys::KeepFor(ownText_);
+    ownText_->setFixedWidth(kOwnWidth);
+    ownError_->setObjectName(QStringLiteral("ownError"));
+    ownError_->setWordWrap(true);
+    ownError_->setFixedWidth(kOwnWidth);
+    auto* ownLabel =
+        Label(QStringLiteral("Eigene Werte, mit &Kommas, Semikolons oder Leerzeichen dazwischen:"),
+              ownText_);
+    ownLabel->setWordWrap(true);
+    ownLabel->setFixedWidth(kOwnWidth);
+    auto* own = new QVBoxLayout(ownRow_);
+    own->setContentsMargins(0, 0, 0, 0);
+    own->addWidget(ownLabel);
+    own->addWidget(ownText_);
+    own->addWidget(takeOwn_);
+    own->addWidget(ownError_);
     dimension_->setValue(ArraySetup().dimension);
     seed_->setAccessibleName(QStringLiteral("Startwert"));
     auto* form = new QFormLayout(this);
@@ -45,6 +72,7 @@ SetupPanel::SetupPanel(QWidget* parent)
     form->addRow(Label(QStringLiteral("Füll&wert:"), sameValue_), sameValue_);
     form->addRow(seeded_, seed_);
     form->addRow(refill_);
+    form->addRow(ownRow_);
 
     connect(dimension_, &QSpinBox::valueChanged, this, &SetupPanel::fillAsked);
     connect(fill_, &QComboBox::currentIndexChanged, this, &SetupPanel::FollowChoices);
@@ -52,22 +80,56 @@ SetupPanel::SetupPanel(QWidget* parent)
     connect(seeded_, &QCheckBox::toggled, this, &SetupPanel::FollowChoices);
     connect(seed_, &QSpinBox::valueChanged, this, &SetupPanel::fillAsked);
     connect(refill_, &QPushButton::clicked, this, &SetupPanel::fillAsked);
+    connect(takeOwn_, &QPushButton::clicked, this, &SetupPanel::TakeOwn);
+    connect(ownText_, &QLineEdit::returnPressed, this, &SetupPanel::TakeOwn);
     FollowChoices();
+}
+
+bool SetupPanel::OwnChosen() const { return fill_->currentIndex() == fill_->count() - 1; }
+
+std::optional<std::vector<std::int32_t>> SetupPanel::Own() const {
+    return OwnChosen() ? own_ : std::nullopt;
+}
+
+// Values taken make the array; a bad entry keeps the array and the text as
+// they are and says what is wrong.
+void SetupPanel::TakeOwn() {
+    const OwnValues read = ReadOwnValues(ownText_->text().toStdString());
+    if (!read.refusal.empty()) {
+        ownError_->setText(Utf8Text(read.refusal));
+        ownError_->show();
+        emit ownRefused(ownError_->text());
+        return;
+    }
+    ownError_->clear();
+    ownError_->hide();
+    own_ = read.values;
+    emit fillAsked();
 }
 
 ArraySetup SetupPanel::Setup() const {
     ArraySetup setup;
     setup.dimension = dimension_->value();
-    setup.fill = static_cast<FillKind>(fill_->currentIndex());
+    setup.fill = OwnChosen() ? FillKind::Random : static_cast<FillKind>(fill_->currentIndex());
     setup.sameValue = sameValue_->value();
     if (seeded_->isChecked()) setup.seed = static_cast<std::uint32_t>(seed_->value());
     return setup;
 }
 
 // The fill value counts only for "Gleiche Elemente", the start value only
-// while it is chosen.
+// while it is chosen; "Eigene Werte" shows the row to type them in, and makes
+// the array of them once they are taken.
 void SetupPanel::FollowChoices() {
-    sameValue_->setEnabled(Setup().fill == FillKind::SameValue);
-    seed_->setEnabled(seeded_->isChecked());
+    const bool own = OwnChosen();
+    sameValue_->setEnabled(!own && Setup().fill == FillKind::SameValue);
+    dimension_->setEnabled(!own);
+    seeded_->setEnabled(!own);
+    seed_->setEnabled(!own && seeded_->isChecked());
+    refill_->setEnabled(!own);
+    ownRow_->setVisible(own);
+    if (own && !own_) {
+        TakeOwn();
+        return;
+    }
     emit fillAsked();
 }

@@ -103,6 +103,7 @@ StepsWindow::StepsWindow(QWidget* parent)
 
     ArrayView* view = panes_[0]->Array();
     connect(setup_, &SetupPanel::fillAsked, this, &StepsWindow::Refill);
+    connect(setup_, &SetupPanel::ownRefused, announcer_, &Announcer::announce);
     connect(search_, &SearchPanel::numberChanged, this, [this] {
         chosenCase_.reset();
         notHeldChosen_ = false;
@@ -219,7 +220,11 @@ QWidget* StepsWindow::SortOffer() {
 }
 
 void StepsWindow::Refill() {
-    FillForSteps(setup_->Setup());
+    if (const auto own = setup_->Own()) {
+        HoldValues(*own);
+    } else {
+        FillForSteps(setup_->Setup());
+    }
     MakeSteppers(true);
 }
 

@@ -60,4 +60,10 @@ QString TestAppearsSpoken() { return QStringLiteral("Testen ist jetzt verfügbar
 
 QString TestDisappearsSpoken() { return QStringLiteral("Testen ist ausgeblendet."); }
 
+QString SearchedClampSpoken(const QString& searched, int dimension) {
+    return QStringLiteral("Gesuchte Zahl auf ") + searched +
+           QStringLiteral(" gesetzt, da die Dimension ") + QString::number(dimension) +
+           QStringLiteral(" ist.");
+}
+
 QString SameValueInputSpoken() { return QStringLiteral("Füllwert eingeben, dann Füllen drücken."); }

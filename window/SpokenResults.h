@@ -36,5 +36,9 @@ QString SameValueKind(int value);
 QString TestAppearsSpoken();
 QString TestDisappearsSpoken();
 
+// "Gesuchte Zahl auf +10 gesetzt, da die Dimension 10 ist." when a smaller
+// dimension clamped the searched number, shown as searched.
+QString SearchedClampSpoken(const QString& searched, int dimension);
+
 // Said when the same-value command opens its input.
 QString SameValueInputSpoken();

@@ -1,6 +1,7 @@
 // The searched number and the dimension.
 
 #include "LargeChange.h"
+#include "SpokenResults.h"
 #include "Unit1.h"
 
 namespace {
@@ -27,10 +28,16 @@ void TForm1::ShowSignOf(TRadioButton* option, QChar sign) {
     }
 }
 
+// A dimension below the searched number's size clamps it to the new
+// largest: that changes a field the user is not at, so it is told.
 void TForm1::ScrollBar2Change(QObject*) {
     Edit4->setText(Decimal(ScrollBar2->position()));
     Label3->setCaption(Edit4->text());
+    const int searchedBefore = ScrollBar1->position();
     ScrollBar1->setMax(ScrollBar2->position());
+    if (ScrollBar1->position() != searchedBefore) {
+        announcer_->announce(SearchedClampSpoken(Edit2->text(), ScrollBar2->position()));
+    }
     ScrollBar1->setLargeChange(LargeChangeForDimension(ScrollBar2->position()));
     Dimension = ParseInteger(Edit4->text().toStdString());
 }

@@ -38,16 +38,6 @@ expect_speech() {
     expect_speech_after send_keys "$@"
 }
 
-SPOKEN_SYMBOLS='[]:;(){}=<>/\\*|_"µ[]|Doppelpunkt|Klammer'
-# Fails when the line Orca said last holds a symbol that a German voice reads
-# out as a word at Orca's default punctuation level, or such a word.
-expect_heard_as_sentence() {
-    if LC_ALL=C.UTF-8 grep -qE -- "$SPOKEN_SYMBOLS" <<<"$SPOKEN_LINE"; then
-        echo "FAIL: \"$SPOKEN_LINE\" would be heard with its symbols" >&2
-        exit 1
-    fi
-}
-
 # The seconds flat review takes from KP_Up to its first speech beside a list
 # of LINES lines, and the next two lines it reads from there.
 FLAT_REVIEW_SECONDS=5
@@ -142,6 +132,10 @@ for stop in "Aufsteigend" "Wiederholen" "Schließen" "Zufallszahlen"; do
     expect_speech "Shift+Tab goes back to $stop" "$stop Druckknopf." shift+Tab
 done
 expect_speech "Shift+Tab reaches the dimension" "aktuelle Felddimension Rollbalken" shift+Tab
+/usr/bin/python3 "$HERE/set_scroll_bar.py" "$WINDOW_TITLE" "Gesuchte Zahl" 1000
+expect_speech "the smallest dimension clamps the searched number, which is told" \
+    "Benachrichtigung Gesuchte Zahl auf +10 gesetzt, da die Dimension 10 ist." Home
+expect_heard_as_sentence
 /usr/bin/python3 "$HERE/set_scroll_bar.py" "$WINDOW_TITLE" "aktuelle Felddimension" 100000
 expect_speech "Tab reaches the random fill" "Zufallszahlen Druckknopf." Tab
 expect_speech "a random fill of 100000 is told" "Benachrichtigung 100000 Zufallszahlen." space
@@ -188,9 +182,9 @@ wait_for_speech "100 %"
 echo "ok: the font size's choice box says its value: \"$SPOKEN_LINE\""
 expect_speech "Tab reaches the table" "Messwerte." Tab
 expect_speech "Tab reaches the comparison chart" "Die Zahlen stehen in der Tabelle Messwerte." Tab
-expect_line_matches "^Diagramm: Vergleiche"
+expect_line_matches "^Diagramm Vergleiche"
 expect_speech "Tab reaches the time chart" "Die Zahlen stehen in der Tabelle Messwerte." Tab
-expect_line_matches "^Diagramm: Laufzeit"
+expect_line_matches "^Diagramm Laufzeit"
 expect_speech "Tab reaches the fill's choice box" "Füllung: Kombinationsfeld." Tab
 wait_for_speech "Zufallszahlen."
 echo "ok: the fill's choice box says its value: \"$SPOKEN_LINE\""
@@ -208,6 +202,17 @@ wait_for_speech "Kontrollkästchen ausgewählt."
 expect_speech "Alt+M measures to the end" "Benachrichtigung Fertig. " alt+m
 expect_line_matches "^Benachrichtigung Fertig\. [0-9]+ Schritte in [0-9]+,[0-9] Sekunden gemessen\. Je Vergleich [0-9]+,[0-9]{3} Nanosekunden, die Steigung des schlechtesten Falls\.$"
 expect_heard_as_sentence
+tab_until "Diagramm Vergleiche" 8 || {
+    echo "FAIL: Tab did not reach the comparison chart after the series" >&2
+    exit 1
+}
+expect_line_matches "Schlechtester Fall von [0-9]+ bis [0-9]+ Vergleiche, wächst wie N\."
+expect_heard_as_sentence
+echo "ok: the comparison chart says what it shows: \"$SPOKEN_LINE\""
+expect_speech "Tab reaches the time chart after the series" "Diagramm Laufzeit" Tab
+expect_line_matches "Schlechtester Fall von [0-9]+,[0-9]{3} bis [0-9]+,[0-9]{3} Mikrosekunden je Suche"
+expect_heard_as_sentence
+echo "ok: the time chart says what it shows: \"$SPOKEN_LINE\""
 send_keys alt+F4
 # The results are not saved: the window asks, and Alt+V ("Verwerfen") closes.
 send_keys_to_box alt+v

@@ -24,6 +24,10 @@
 #                            line and SPEECH_SECONDS to the seconds from the
 #                            mark to the moment the line was seen
 #   spoken_since_mark        prints the lines said since the mark
+#   expect_heard_as_sentence fails when SPOKEN_LINE holds symbols a German
+#                            voice reads out as words
+#   tab_until TEXT COUNT     presses Tab until Orca says TEXT, COUNT times
+#                            at most
 #   stop_screen_reader       ends Orca and its speech-dispatcher
 # Needs orca, speech-dispatcher (its generic module) and at-spi2-core.
 
@@ -166,4 +170,30 @@ spoken_since_mark_holds() {
     kill -0 "$ORCA_PID" 2>/dev/null && return 1
     echo "Orca ended: $(tail -n 20 "$WORK/orca.out")" >&2
     return 2
+}
+
+# What a German voice reads out as words at Orca's default punctuation
+# level: symbols, and the words Orca or the voice put in for them.
+SPOKEN_SYMBOLS='[]:;(){}=<>/\\*|_"µ[]|Doppelpunkt|Klammer'
+
+# Fails when SPOKEN_LINE, meant as a sentence, holds such a symbol or word.
+expect_heard_as_sentence() {
+    if LC_ALL=C.UTF-8 grep -qE -- "$SPOKEN_SYMBOLS" <<<"$SPOKEN_LINE"; then
+        echo "FAIL: \"$SPOKEN_LINE\" would be heard with its symbols" >&2
+        exit 1
+    fi
+}
+
+# Presses Tab, at most COUNT times, until a line said since the mark holds
+# TEXT; sets SPOKEN_LINE as wait_for_speech does.
+tab_until() {
+    local text="$1"
+    local count="$2"
+    mark_speech
+    for _ in $(seq "$count"); do
+        spoken_since_mark | grep -qF -- "$text" && break
+        send_keys Tab
+        sleep 0.3
+    done
+    wait_for_speech "$text"
 }

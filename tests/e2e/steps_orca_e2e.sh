@@ -36,16 +36,6 @@ expect_speech() {
     }
 }
 
-SPOKEN_SYMBOLS='[]:;(){}=<>/\\*|_"µ[]|Doppelpunkt|Klammer'
-# Fails when the line Orca said last holds a symbol that a German voice reads
-# out as a word at Orca's default punctuation level, or such a word.
-expect_heard_as_sentence() {
-    if LC_ALL=C.UTF-8 grep -qE -- "$SPOKEN_SYMBOLS" <<<"$SPOKEN_LINE"; then
-        echo "FAIL: \"$SPOKEN_LINE\" would be heard with its symbols" >&2
-        exit 1
-    fi
-}
-
 # Fails unless the line Orca said last is the whole of the extended regular
 # expression.
 expect_line_is() {
@@ -81,6 +71,18 @@ expect_heard_as_sentence
 searched=$(sed -E "s/^Benachrichtigung Bereit\. Gesucht wird ($NUMBER) .*/\1/" <<<"$SPOKEN_LINE")
 echo "ok: Alt+C: \"$SPOKEN_LINE\""
 
+# Tab until the array's list has the focus; entering it, Orca names the
+# cell being compared.
+enter_the_array() {
+    tab_until "Liste mit $DIMENSION Einträgen" 30 || exit 1
+    wait_for_speech "Position 2, Wert " || {
+        echo "FAIL: entering the array did not name the cell being compared" >&2
+        exit 1
+    }
+    expect_line_is "Position 2, Wert ($NUMBER), wird verglichen\.?"
+    echo "ok: entering the array names the cell being compared: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+}
+
 step_sentence() {
     echo "Vergleich $1\. Position $(($1 - 1)) hat den Wert ($NUMBER), gesucht ist $searched\."
 }
@@ -101,6 +103,7 @@ for ((k = 1; k <= DIMENSION; k++)); do
         expect_heard_as_sentence
         echo "ok: Left: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
         expect_speech "Right goes on again" "Benachrichtigung Vergleich 3. " Right
+        enter_the_array
     fi
 done
 expect_speech "the last step tells the answer" "Benachrichtigung Alle $DIMENSION Positionen verglichen. NEIN." Right
@@ -126,6 +129,16 @@ wait_for_speech "Vergleiche bisher $DIMENSION" || {
 wait_for_speech "Position $((DIMENSION - 1))"
 echo "ok: flat review reads the variables: $(spoken_since_mark | grep -oE "(Position|Wert dort|Gesucht|Vergleiche bisher): .*" | tr '\n' ' ')"
 send_keys Escape
+
+# The fill's choice box says its value on focus, and its change.
+tab_until "Füllung: Kombinationsfeld." 30 || exit 1
+wait_for_speech "Zufallszahlen." || {
+    echo "FAIL: the fill's choice box did not say its value" >&2
+    exit 1
+}
+echo "ok: the fill's choice box says its value: \"$SPOKEN_LINE\""
+expect_speech "Down changes the fill" "Benachrichtigung Aufsteigend." Down
+echo "ok: Down in the fill's choice box: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 
 send_keys alt+F4
 expect_exit_zero "Alt+F4 in Schrittweise"

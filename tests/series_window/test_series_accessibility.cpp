@@ -59,15 +59,26 @@ TEST_F(SeriesAccessibilityTest, TheWindowIsAFrameNamedByItsTitle) {
     EXPECT_EQ(window->text(QAccessible::Name), "Messreihe: Suchen auf Vorhandensein");
 }
 
-TEST_F(SeriesAccessibilityTest, EachChartIsNamedByItsTitleAndPointsToTheTable) {
-    for (SeriesChartView* chart : {static_cast<SeriesChartView*>(window_->Comparisons()),
-                                   static_cast<SeriesChartView*>(window_->Times())}) {
-        QAccessibleInterface* accessible = Accessible(chart);
-        SCOPED_TRACE(chart->chart()->title().toStdString());
-        EXPECT_EQ(accessible->role(), QAccessible::Chart);
-        EXPECT_EQ(accessible->text(QAccessible::Name), chart->chart()->title());
-        EXPECT_TRUE(accessible->text(QAccessible::Description).contains(chart->chart()->title()));
-        EXPECT_TRUE(accessible->text(QAccessible::Description).contains("Tabelle Messwerte"));
+// Named by its title for the ear, "Vergleiche, Mittelwert" for "Vergleiche
+// (Mittelwert)"; after a series, its description says in words what it
+// shows for that series.
+TEST_F(SeriesAccessibilityTest, EachChartIsNamedByItsTitleAndSaysWhatItShows) {
+    const QRegularExpression symbols(QStringLiteral("[:;()\\[\\]=µ]"));
+    for (const bool measured : {false, true}) {
+        if (measured) MeasureToTheEnd();
+        for (SeriesChartView* chart : {static_cast<SeriesChartView*>(window_->Comparisons()),
+                                       static_cast<SeriesChartView*>(window_->Times())}) {
+            QAccessibleInterface* accessible = Accessible(chart);
+            const QString description = accessible->text(QAccessible::Description);
+            SCOPED_TRACE(description.toStdString());
+            EXPECT_EQ(accessible->role(), QAccessible::Chart);
+            EXPECT_EQ(accessible->text(QAccessible::Name),
+                      chart->chart()->title().replace(" (", ", ").remove(')'));
+            EXPECT_TRUE(description.contains(accessible->text(QAccessible::Name)));
+            EXPECT_TRUE(description.endsWith("Die Zahlen stehen in der Tabelle Messwerte."));
+            EXPECT_EQ(description.contains("Schlechtester Fall von "), measured);
+            EXPECT_FALSE(description.contains(symbols));
+        }
     }
 }
 

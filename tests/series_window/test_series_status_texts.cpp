@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "ChartSummary.h"
 #include "SpokenStatus.h"
 #include "StatusTexts.h"
 
@@ -95,6 +96,32 @@ TEST(SpokenEnd, TellsTheStepsTheTimeAndTheTimePerComparisonInWords) {
     EXPECT_EQ(SavedSpoken("/tmp/reihe/messreihe.csv").toStdString(),
               "Gespeichert als messreihe.csv, daneben die Arbeitsmappe und die Diagramme als PNG "
               "und SVG.");
+}
+
+// The worst case grows with N, the best stays at 1: the summary says so in
+// words, worst first, for the cases measured.
+TEST(ChartSummaries, SayHowEachMeasuredCaseGrows) {
+    SeriesTable table = WithWorstCase(0.5, 0.78);
+    table.cases[CaseIndex(SearchCase::Average)] = false;
+    const std::size_t worst = CaseIndex(SearchCase::Worst);
+    const std::size_t best = CaseIndex(SearchCase::Best);
+    table.rows[0].cases[worst].meanComparisons = 1000;
+    table.rows[1].cases[worst].meanComparisons = 2000;
+    table.rows[0].cases[best].meanComparisons = 1;
+    table.rows[1].cases[best].meanComparisons = 1;
+    table.rows[0].cases[best].medianMicroseconds = 0.02;
+    table.rows[1].cases[best].medianMicroseconds = 0.02;
+    EXPECT_EQ(ComparisonsSummary(table).toStdString(),
+              "Schlechtester Fall von 1000 bis 2000 Vergleiche, wächst wie N. Bester Fall immer 1 "
+              "Vergleich.");
+    EXPECT_EQ(TimesSummary(table).toStdString(),
+              "Schlechtester Fall von 0,500 bis 0,780 Mikrosekunden je Suche, wächst langsamer "
+              "als N. Bester Fall immer 0,020 Mikrosekunden je Suche.");
+    table.rows[1].cases[best].medianMicroseconds = 0.025;
+    EXPECT_TRUE(TimesSummary(table).endsWith(
+        "Bester Fall von 0,020 bis 0,025 Mikrosekunden je Suche, bleibt etwa gleich."))
+        << TimesSummary(table).toStdString();
+    EXPECT_EQ(ComparisonsSummary(TableOf(0, 0, false)).toStdString(), "Noch nichts gemessen.");
 }
 
 }  // namespace

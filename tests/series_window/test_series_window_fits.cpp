@@ -86,6 +86,32 @@ TEST_F(SeriesWindowFits, BothChartsLieInTheWindowWithTheirAxesLabelledApart) {
     }
 }
 
+// As tabs, only the chart of the current tab is shown, so the other one
+// takes no focus unseen; side by side, both are.
+TEST_F(SeriesWindowFits, NoChartTakesTheFocusWhileHidden) {
+    auto* tabs = window_->findChild<QTabWidget*>(QStringLiteral("chartTabs"));
+    QWidget* comparisons = window_->Comparisons();
+    QWidget* times = window_->Times();
+    if (!tabs->isVisible()) {
+        EXPECT_TRUE(comparisons->isVisible());
+        EXPECT_TRUE(times->isVisible());
+        return;
+    }
+    for (QWidget* shown : {comparisons, times}) {
+        tabs->setCurrentWidget(shown);
+        QWidget* hidden = shown == comparisons ? times : comparisons;
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_FALSE(hidden->isVisible());
+        QWidget* focus = window_.get();
+        for (int press = 0; press < 40; ++press) {
+            focus = focus->nextInFocusChain();
+            if (focus->isVisible() && focus->isEnabled() && (focus->focusPolicy() & Qt::TabFocus)) {
+                EXPECT_NE(focus, hidden);
+            }
+        }
+    }
+}
+
 // Ctrl++ up to the largest "Schriftgröße" makes the tick labels at least
 // 24 pixels high, for the back of the room, and the window still fits;
 // Ctrl+- goes back a step.

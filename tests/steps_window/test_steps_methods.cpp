@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 
@@ -136,6 +137,49 @@ TEST_F(StepsMethods, TheExplanationFollowsTheSearchAndTheCase) {
     EXPECT_TRUE(Shown("explanation").contains(QStringLiteral("Nicht enthalten")));
     Search(At(3));
     EXPECT_FALSE(Shown("explanation").contains(QStringLiteral("Nicht enthalten")));
+}
+
+// The class's own numbers: typed, taken, searched linearly and binarily
+// side by side once sorted; a bad entry is named and the array kept.
+TEST_F(StepsMethods, TheClassesOwnNumbersAreSearchedBothWays) {
+    auto* fill = Find<QComboBox>("fill");
+    fill->setCurrentIndex(fill->count() - 1);
+    EXPECT_EQ(fill->currentText(), QStringLiteral("Eigene Werte"));
+    EXPECT_TRUE(Visible("ownValues"));
+    EXPECT_FALSE(Find<QSpinBox>("dimension")->isEnabled());
+    // The text it starts with, taken at once.
+    EXPECT_EQ(Dimension, 4);
+    EXPECT_EQ(window_->Array()->Count(), 4);
+    auto* text = Find<QLineEdit>("ownValues");
+    text->setText(QStringLiteral("12; 5 9, 3, 27, 8 14 1"));
+    QTest::keyClick(text, Qt::Key_Return);
+    ASSERT_EQ(Dimension, 8);
+    EXPECT_EQ(window_->Array()->ValueAt(1), 5);
+    Search(9);
+    Choose(Method::Both);
+    EXPECT_TRUE(Visible("sortOffer"));
+    Button("sort")->click();
+    EXPECT_EQ(window_->Array()->ValueAt(0), 1);
+    EXPECT_EQ(window_->Array()->ValueAt(7), 27);
+    Button("toEnd")->click();
+    EXPECT_TRUE(window_->Scans()[0].Found());
+    EXPECT_TRUE(window_->Scans()[1].Found());
+    EXPECT_EQ(Shown("versus"), QString::number(window_->Scans()[0].Taken()) +
+                                   QStringLiteral(" gegen ") +
+                                   QString::number(window_->Scans()[1].Taken()));
+
+    text->setText(QStringLiteral("4, 7, zwölf, 9"));
+    Button("takeOwn")->click();
+    EXPECT_EQ(Shown("ownError"), QString::fromUtf8("Eintrag 3, „zwölf“, ist keine ganze Zahl."));
+    EXPECT_EQ(window_->Announced(), Shown("ownError"));
+    EXPECT_EQ(Dimension, 8) << "a bad entry changed the array";
+    EXPECT_EQ(window_->Array()->ValueAt(7), 27);
+    EXPECT_EQ(text->text(), QString::fromUtf8("4, 7, zwölf, 9"));
+    EXPECT_TRUE(window_->Scans()[0].Finished()) << "a bad entry reset the search shown";
+    text->setText(QStringLiteral("4"));
+    Button("takeOwn")->click();
+    EXPECT_FALSE(Visible("ownError"));
+    EXPECT_EQ(Dimension, 1);
 }
 
 }  // namespace

@@ -130,6 +130,36 @@ TEST_F(SpokenResultsTest, TheResetTellsTheZerosAndThatTestenWentOnlyWhenItWasSho
     EXPECT_EQ(f.lastAnnouncement(), "Zurückgesetzt auf 1000 Nullen.");
 }
 
+// A smaller dimension clamps the searched number to its largest value, in a
+// field the user is not at: that is told with the new signed number. A
+// dimension that leaves the number as it is tells nothing.
+struct ClampCase {
+    int searched;
+    bool minus;
+    int dimension;
+    const char* spoken;
+};
+
+class SearchedClampTest : public SpokenResultsTest,
+                          public testing::WithParamInterface<ClampCase> {};
+
+TEST_P(SearchedClampTest, AClampedSearchedNumberIsToldWithItsNewValue) {
+    TForm1& f = form();
+    f.ScrollBar1->setPosition(GetParam().searched);
+    if (GetParam().minus) Click(f.RadioButton1);
+    const QString before = f.lastAnnouncement();
+    f.ScrollBar2->setPosition(GetParam().dimension);
+    EXPECT_EQ(f.lastAnnouncement(),
+              GetParam().spoken ? QString::fromUtf8(GetParam().spoken) : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dimensions, SearchedClampTest,
+    testing::Values(
+        ClampCase{1000, false, 10, "Gesuchte Zahl auf +10 gesetzt, da die Dimension 10 ist."},
+        ClampCase{830, true, 500, "Gesuchte Zahl auf -500 gesetzt, da die Dimension 500 ist."},
+        ClampCase{10, false, 10, nullptr}, ClampCase{400, true, 999, nullptr}));
+
 // The announcement is a notification a screen reader is told of by its
 // showing; it adds nothing that is drawn or takes the focus.
 TEST_F(SpokenResultsTest, TheAnnouncementIsAShownNotificationWithoutSizeOrFocus) {
