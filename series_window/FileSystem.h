@@ -11,7 +11,7 @@ bool SyncToDisk(QFileDevice& file);
 
 // Puts the closed file at from in the place of to, in one step, replacing a
 // file of that name; both lie in the same folder.
-bool ReplaceFile(const QString& from, const QString& to);
+bool PutInPlaceOf(const QString& from, const QString& to);
 
 // Whether a file of this name (without folder) can be made in the folder:
 // each file system allows names of a length of its own.

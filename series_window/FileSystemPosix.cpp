@@ -15,7 +15,7 @@ constexpr long kLeastNameLimit = 14;
 
 bool SyncToDisk(QFileDevice& file) { return file.handle() >= 0 && ::fsync(file.handle()) == 0; }
 
-bool ReplaceFile(const QString& from, const QString& to) {
+bool PutInPlaceOf(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 

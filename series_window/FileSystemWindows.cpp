@@ -1,7 +1,5 @@
 #include <io.h>
 #include <windows.h>
-// <windows.h> names the system's own ReplaceFile so: this file defines ours.
-#undef ReplaceFile
 
 #include <QDir>
 #include <string>
@@ -19,7 +17,7 @@ std::wstring Wide(const QString& path) { return QDir::toNativeSeparators(path).t
 
 bool SyncToDisk(QFileDevice& file) { return file.handle() >= 0 && _commit(file.handle()) == 0; }
 
-bool ReplaceFile(const QString& from, const QString& to) {
+bool PutInPlaceOf(const QString& from, const QString& to) {
     return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }

@@ -60,7 +60,7 @@ bool PendingFile::Write(const QByteArray& contents) {
 }
 
 bool PendingFile::Commit() {
-    if (temporary_.isEmpty() || !ReplaceFile(temporary_, path_)) {
+    if (temporary_.isEmpty() || !PutInPlaceOf(temporary_, path_)) {
         error_ = QFileDevice::RenameError;
         return false;
     }

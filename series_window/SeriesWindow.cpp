@@ -341,10 +341,11 @@ void SeriesWindow::ShowEnd() {
                            announcer->announce(text);
                        });
     emit seriesEnded();
-    // The series was ended to save what it measured before closing.
+    // The series was ended to save what it measured before closing; a
+    // series stopped before its first step has nothing to save.
     if (std::exchange(saveThenClose_, false)) {
         QTimer::singleShot(0, this, [this] {
-            if (Save()) close();
+            if (results_.rows.empty() || Save()) close();
         });
     }
 }
