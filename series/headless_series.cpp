@@ -6,6 +6,7 @@
 #include "series_csv.h"
 #include "series_run.h"
 #include "standard_streams.h"
+#include "step_dimensions.h"
 #include "terminal_progress.h"
 
 namespace {
@@ -40,6 +41,9 @@ int WriteSeriesCsv(const SeriesSettings& settings, std::ostream& out, std::ostre
                    bool showProgress) {
     ReportBrokenPipeAsError();
     const SeriesTable table = Run(settings, errors, showProgress);
+    const auto rows = static_cast<std::int32_t>(table.rows.size());
+    if (rows < settings.steps)
+        errors << kProgramName << ": " << FewerStepsNote(rows, settings.steps) << '\n';
     return Delivered(CsvText(table), "Die Tabelle", out, errors);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "decimal_text.h"
+
 namespace {
 
 std::int32_t EvenStep(std::int32_t smallest, std::int32_t largest, std::int32_t i,
@@ -33,4 +35,11 @@ std::vector<std::int32_t> StepDimensions(std::int32_t smallest, std::int32_t lar
     dimensions.push_back(largest);
     dimensions.erase(std::unique(dimensions.begin(), dimensions.end()), dimensions.end());
     return dimensions;
+}
+
+std::string FewerStepsNote(std::int32_t measured, std::int32_t asked) {
+    std::string note = DecimalText(measured) + (measured == 1 ? " Schritt" : " Schritte") +
+                       " statt " + DecimalText(asked) + " gemessen; ";
+    note.append(kMergedStepsNote);
+    return note;
 }

@@ -28,10 +28,8 @@ QString FinishedSpoken(const SeriesTable& table, std::int32_t askedSteps, double
                    QStringLiteral(" in ") + Utf8Text(GermanNumber(elapsedSeconds, 1)) +
                    QStringLiteral(" Sekunden gemessen.");
     if (done < askedSteps) {
-        text += QStringLiteral(" Verlangt waren ") + Number(askedSteps) +
-                QStringLiteral(
-                    ". Schritte, die gerundet dieselbe Dimension haben, werden nur einmal "
-                    "gemessen.");
+        text += QStringLiteral(" Verlangt waren ") + Number(askedSteps) + QStringLiteral(". ") +
+                Utf8Text(kMergedStepsNote);
     }
     return text + QLatin1Char(' ') + PerComparison(table);
 }

@@ -41,10 +41,8 @@ QString FinishedText(const SeriesTable& table, std::int32_t askedSteps, double e
     QString text = QStringLiteral("Fertig: ") + Steps(done) + QStringLiteral(" in ") +
                    Seconds(elapsedSeconds) + QStringLiteral(" gemessen.");
     if (done < askedSteps) {
-        text += QStringLiteral(" Verlangt waren ") + Number(askedSteps) +
-                QStringLiteral(
-                    "; Schritte, die gerundet dieselbe Dimension haben, werden nur "
-                    "einmal gemessen.");
+        text += QStringLiteral(" Verlangt waren ") + Number(askedSteps) + QStringLiteral("; ") +
+                Utf8Text(kMergedStepsNote);
     }
     return text;
 }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "AccessKeyClicks.h"
 #include "AccessibleFactory.h"
 #include "Announcer.h"
 #include "ArrayView.h"
@@ -121,6 +122,9 @@ StepsWindow::StepsWindow(QWidget* parent)
     connect(
         view, &ArrayView::cellsMoved, this,
         [this, view] { Reveal(std::max(0, view->FocusedPosition())); }, Qt::QueuedConnection);
+    // Every quick press of Alt+S or Alt+Z is a step, as every press of an arrow is.
+    ClickOnEveryAccessKeyPress(step_);
+    ClickOnEveryAccessKeyPress(back_);
     connect(step_, &QPushButton::clicked, this, &StepsWindow::StepForward);
     connect(play_, &QPushButton::clicked, this, &StepsWindow::TogglePlay);
     connect(back_, &QPushButton::clicked, this, &StepsWindow::StepBack);

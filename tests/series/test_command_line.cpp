@@ -44,6 +44,14 @@ TEST(CommandLine, ReadsEverySetting) {
     EXPECT_EQ(line.refusal, "");
 }
 
+// 0 is a start value like any other, not a missing one.
+TEST(CommandLine, TakesZeroAsAStartValue) {
+    const CommandLine line = Parse({"--csv", "--startwert=0"});
+    EXPECT_EQ(line.mode, LaunchMode::Csv) << line.refusal;
+    ASSERT_TRUE(line.settings.seed.has_value());
+    EXPECT_EQ(*line.settings.seed, 0u);
+}
+
 TEST(CommandLine, SettingsWithoutCsvPresetTheWindow) {
     const CommandLine line = Parse({"--fuellung=absteigend", "--abstand=gleichmäßig"});
     EXPECT_EQ(line.mode, LaunchMode::Window);

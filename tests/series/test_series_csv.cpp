@@ -148,6 +148,7 @@ TEST_F(SeriesCsvOfARun, HeadlessModeReportsARefusedOutput) {
     SeriesSettings settings;
     settings.smallest = 10;
     settings.largest = 10;
+    settings.steps = 1;
     settings.seed = 1;
     std::ostringstream out;
     out.setstate(std::ios::badbit);
@@ -156,6 +157,55 @@ TEST_F(SeriesCsvOfARun, HeadlessModeReportsARefusedOutput) {
     EXPECT_EQ(errors.str(),
               "Messreihe: Die Tabelle konnte nicht auf die Standardausgabe geschrieben werden.\n");
 }
+
+struct FewerStepsCase {
+    std::string name;
+    std::int32_t largest;
+    std::int32_t steps;
+    Spacing spacing;
+    std::size_t rows;
+    std::string errors;
+};
+
+void PrintTo(const FewerStepsCase& c, std::ostream* out) { *out << c.name; }
+
+class HeadlessSteps : public WorkbenchFixture,
+                      public testing::WithParamInterface<FewerStepsCase> {};
+
+// Steps that rounding makes equal are measured once: standard error says how
+// many rows the table has instead of the steps asked for.
+TEST_P(HeadlessSteps, SayWhenTheTableHasFewerRowsThanStepsAskedFor) {
+    const FewerStepsCase& c = GetParam();
+    SeriesSettings settings;
+    settings.smallest = 10;
+    settings.largest = c.largest;
+    settings.steps = c.steps;
+    settings.spacing = c.spacing;
+    settings.repetitions = 1;
+    settings.cases = {true, false, false};
+    settings.seed = 3;
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(WriteSeriesCsv(settings, out, errors), 0);
+    EXPECT_EQ(Split(out.str(), '\n').size(), c.rows + 1);
+    EXPECT_EQ(errors.str(), c.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, HeadlessSteps,
+    testing::Values(
+        FewerStepsCase{"two_dimensions_for_two_hundred_steps", 11, 200, Spacing::Logarithmic, 2,
+                       "Messreihe: 2 Schritte statt 200 gemessen; Schritte, die gerundet "
+                       "dieselbe Dimension haben, werden nur einmal gemessen.\n"},
+        FewerStepsCase{"one_dimension", 10, 25, Spacing::Even, 1,
+                       "Messreihe: 1 Schritt statt 25 gemessen; Schritte, die gerundet "
+                       "dieselbe Dimension haben, werden nur einmal gemessen.\n"},
+        FewerStepsCase{"logarithmic_two_hundred_over_the_whole_range", 999'999, 200,
+                       Spacing::Logarithmic, 198,
+                       "Messreihe: 198 Schritte statt 200 gemessen; Schritte, die gerundet "
+                       "dieselbe Dimension haben, werden nur einmal gemessen.\n"},
+        FewerStepsCase{"as_many_as_asked", 1000, 50, Spacing::Even, 50, ""}),
+    [](const auto& info) { return info.param.name; });
 
 struct NumberCase {
     double value;

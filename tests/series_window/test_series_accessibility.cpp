@@ -4,6 +4,7 @@
 // a save.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRegularExpression>
@@ -135,6 +136,16 @@ TEST_F(SeriesAccessibilityTest, TheEndOfARunIsToldForTheEarWithTheTimePerCompari
     EXPECT_TRUE(ToldForTheEar("Fertig. ")) << Announced().toStdString();
     EXPECT_TRUE(Announced().contains(" Nanosekunden, die Steigung des schlechtesten Falls."))
         << Announced().toStdString();
+}
+
+// At the end the focus goes back to "Messen", which a screen reader speaks at
+// once: the end is told only after that, not in the same moment.
+TEST_F(SeriesAccessibilityTest, TheEndIsToldOnceTheFocusHasSettledOnMessen) {
+    MeasureToTheEnd();
+    EXPECT_EQ(QApplication::focusWidget(), Button("measure"));
+    EXPECT_EQ(Announced(), QString()) << "the end was told with the focus change";
+    EXPECT_TRUE(ToldForTheEar("Fertig. ")) << Announced().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), Button("measure"));
 }
 
 TEST_F(SeriesAccessibilityTest, ACancelledRunIsToldForTheEar) {

@@ -3,16 +3,19 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QXYSeries>
 #include <vector>
 
+#include "ChartPanes.h"
 #include "ComparisonChart.h"
 #include "ResultsTable.h"
 #include "TimeChart.h"
@@ -202,6 +205,57 @@ TEST(ResultsTableFollowing, FollowsTheNewestRowUntilTheUserScrolls) {
     scroll->setValue(3);
     table.AddRows(Rows(70, 10));
     EXPECT_EQ(scroll->value(), 3);
+}
+
+// Ctrl++ and Ctrl+= (the same key without Shift on many keyboards) each go
+// a step up in "Schriftgröße", Ctrl+- a step down.
+TEST_F(SeriesKeyboard, CtrlPlusAndCtrlEqualsEnlargeCtrlMinusMakesSmaller) {
+    Open(ShortSeries());
+    ASSERT_TRUE(ShowActive(*window_, window_->Table()));
+    auto* fontSize = window_->findChild<QComboBox*>(QStringLiteral("fontSize"));
+    struct Press {
+        const char* name;
+        Qt::Key key;
+        int step;
+    };
+    for (const Press& press : {Press{"Ctrl++", Qt::Key_Plus, 1}, Press{"Ctrl+=", Qt::Key_Equal, 1},
+                               Press{"Ctrl+-", Qt::Key_Minus, -1}}) {
+        const int before = fontSize->currentIndex();
+        QTest::keyClick(window_->Table(), press.key, Qt::ControlModifier);
+        EXPECT_EQ(fontSize->currentIndex(), before + press.step) << press.name;
+    }
+}
+
+// The table's header grows with "Schriftgröße" as its cells do.
+TEST_F(SeriesKeyboard, TheTablesHeaderIsScaledWithTheFontSize) {
+    Open(ShortSeries());
+    MeasureToTheEnd();
+    QHeaderView* header = window_->Table()->horizontalHeader();
+    const double normal = header->font().pointSizeF();
+    const int normalHeight = header->sizeHint().height();
+    auto* fontSize = window_->findChild<QComboBox*>(QStringLiteral("fontSize"));
+    fontSize->setCurrentIndex(fontSize->count() - 1);
+    EXPECT_DOUBLE_EQ(header->font().pointSizeF(), 2 * normal);
+    EXPECT_DOUBLE_EQ(header->font().pointSizeF(), window_->Table()->font().pointSizeF());
+    EXPECT_GT(header->sizeHint().height(), normalHeight * 3 / 2);
+}
+
+// The two charts stand side by side from 900 pixels of width, below that
+// they are tabs.
+TEST(ChartPanesWidth, ChartsStandSideBySideFrom900Pixels) {
+    auto* comparisons = new ComparisonChart;
+    auto* times = new TimeChart;
+    ChartPanes panes(comparisons, times);
+    panes.show();
+    for (const auto& [width, sideBySide] :
+         {std::pair{700, false}, std::pair{800, false}, std::pair{899, false}, std::pair{900, true},
+          std::pair{1400, true}, std::pair{850, false}}) {
+        panes.resize(width, 500);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panes.SideBySide(), sideBySide) << width << " pixels";
+        auto* tabs = panes.findChild<QTabWidget*>(QStringLiteral("chartTabs"));
+        EXPECT_EQ(tabs->count(), sideBySide ? 0 : 2) << width << " pixels";
+    }
 }
 
 }  // namespace

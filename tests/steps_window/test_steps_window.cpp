@@ -174,6 +174,29 @@ TEST_F(StepsWindowFixture, TheBestCaseEndsWithJaInGreenAfterOneComparison) {
     EXPECT_EQ(Shown("answer"), QString()) << "the answer stays after Neu";
 }
 
+// Alt+S and Alt+Z pressed 20 ms apart, quicker than Qt's 100 ms click of an
+// access key: every press is a step, as every press of an arrow is.
+TEST_F(StepsWindowFixture, EveryQuickAccessKeyPressIsAStep) {
+    Find<QSpinBox>("dimension")->setValue(1000);
+    Button("notHeld")->click();
+    struct Presses {
+        Qt::Key key;
+        int count;
+        int taken;
+    };
+    for (const Presses& p : {Presses{Qt::Key_S, 100, 100}, Presses{Qt::Key_Z, 40, 60},
+                             Presses{Qt::Key_Right, 30, 90}, Presses{Qt::Key_S, 10, 100}}) {
+        const bool arrow = p.key == Qt::Key_Right;
+        for (int press = 0; press < p.count; ++press) {
+            QWidget* target = arrow ? window_->Array() : QApplication::focusWidget();
+            QTest::keyClick(target, p.key, arrow ? Qt::NoModifier : Qt::AltModifier);
+            QTest::qWait(20);
+        }
+        EXPECT_EQ(window_->Scan().Taken(), p.taken) << "after " << p.count << " presses of "
+                                                    << QKeySequence(p.key).toString().toStdString();
+    }
+}
+
 // Abspielen takes one comparison per tick until the answer, and stops there;
 // P starts and stops it too.
 TEST_F(StepsWindowFixture, PlayingRunsToTheAnswerAndStopsOnRequest) {
