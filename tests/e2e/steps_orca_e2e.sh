@@ -130,6 +130,35 @@ wait_for_speech "Position $((DIMENSION - 1))"
 echo "ok: flat review reads the variables: $(spoken_since_mark | grep -oE "(Position|Wert dort|Gesucht|Vergleiche bisher): .*" | tr '\n' ' ')"
 send_keys Escape
 
+# Played at 1 comparison a second, each step is told in its short form; the
+# speed is taken as it is typed, without Return, and at 5 a second only the
+# answer is told.
+expect_speech "Neu starts the scan anew" "Benachrichtigung Bereit. Gesucht wird $searched " alt+n
+expect_speech "Alt+V reaches the speed" "Vergleiche je Sekunde" alt+v
+send_keys ctrl+a 1
+expect_speech "playing at 1 a second tells the first step short" \
+    "Benachrichtigung Position 0, Wert " alt+a
+expect_line_is "Benachrichtigung Position 0, Wert ($NUMBER)\."
+echo "ok: played at 1 a second: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+wait_for_speech "Benachrichtigung Position 1, Wert "
+echo "ok: and the next: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+send_keys alt+a
+expect_speech "Neu again" "Benachrichtigung Bereit. Gesucht wird $searched " alt+n
+send_keys alt+v ctrl+a 5
+expect_speech "playing at 5 a second tells only the answer" \
+    "Benachrichtigung Alle $DIMENSION Positionen verglichen. NEIN." alt+a
+if spoken_since_mark | grep -q "^Benachrichtigung Position"; then
+    echo "FAIL: playing at 5 a second told steps: $(spoken_since_mark | tr '\n' ' ')" >&2
+    exit 1
+fi
+# 20 comparisons take 4 s at 5 a second, and 10 s at the 2 a second shown
+# before the 5 was typed.
+if awk "BEGIN { exit !($SPEECH_SECONDS > 8) }"; then
+    echo "FAIL: the scan took $SPEECH_SECONDS s: the typed speed was not taken" >&2
+    exit 1
+fi
+echo "ok: played at 5 a second, only the answer: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+
 # The fill's choice box says its value on focus, and its change.
 tab_until "Füllung: Kombinationsfeld." 30 || exit 1
 wait_for_speech "Zufallszahlen." || {
@@ -139,6 +168,14 @@ wait_for_speech "Zufallszahlen." || {
 echo "ok: the fill's choice box says its value: \"$SPOKEN_LINE\""
 expect_speech "Down changes the fill" "Benachrichtigung Aufsteigend." Down
 echo "ok: Down in the fill's choice box: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+
+# Entering the pseudocode, Orca names the current line.
+tab_until "Algorithmus" 30 || exit 1
+wait_for_speech "aktuelle Zeile" || {
+    echo "FAIL: entering the pseudocode did not name the current line" >&2
+    exit 1
+}
+echo "ok: entering the pseudocode: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 
 send_keys alt+F4
 expect_exit_zero "Alt+F4 in Schrittweise"
