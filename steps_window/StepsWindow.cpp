@@ -26,6 +26,7 @@
 #include "SetupPanel.h"
 #include "StepsIcon.h"
 #include "Utf8Text.h"
+#include "WindowZoom.h"
 #include "ZoomShortcuts.h"
 #include "search.h"
 #include "steps.h"
@@ -86,6 +87,7 @@ StepsWindow::StepsWindow(QWidget* parent)
     huge.setPointSize(24);
     huge.setBold(true);
     versus_->setFont(huge);
+    versus_->setWordWrap(true);
     versus_->hide();
     searches->addWidget(versus_);
     for (SearchPane* pane : panes_) searches->addWidget(pane, 1);
@@ -140,13 +142,7 @@ StepsWindow::StepsWindow(QWidget* parent)
     connect(new QShortcut(Qt::Key_Left, this), &QShortcut::activated, this, &StepsWindow::StepBack);
     connect(new QShortcut(Qt::Key_P, this), &QShortcut::activated, this, &StepsWindow::TogglePlay);
     AddZoomShortcuts(
-        this,
-        [this] {
-            for (SearchPane* pane : panes_) pane->Array()->ZoomIn();
-        },
-        [this] {
-            for (SearchPane* pane : panes_) pane->Array()->ZoomOut();
-        });
+        this, [this] { ZoomBy(+1); }, [this] { ZoomBy(-1); });
     speed_->setValue(kDefaultSpeed);
     player_->setInterval(1000 / kDefaultSpeed);
 
@@ -431,6 +427,40 @@ void StepsWindow::ShowExplanation() {
         if (notHeldChosen_) texts << Utf8Text(NotHeldExplanation(a, n));
     }
     explanation_->setText(texts.join(QStringLiteral("\n\n")));
+}
+
+double StepsWindow::Zoom() const { return Array()->Zoom(); }
+
+// Ctrl++ and Ctrl+- zoom the cells, and with them every text of the window,
+// which grows up to twice its size; the columns beside the array keep to
+// their share of the window and scroll where their texts need more.
+void StepsWindow::ZoomBy(int steps) {
+    for (SearchPane* pane : panes_) {
+        if (steps > 0) pane->Array()->ZoomIn();
+        if (steps < 0) pane->Array()->ZoomOut();
+    }
+    ScaleWindowTexts(this, TextScale());
+    // Once the columns have laid out their grown or shrunk texts.
+    QTimer::singleShot(0, this, &StepsWindow::FitColumns);
+}
+
+double StepsWindow::TextScale() const { return std::clamp(Zoom(), 1.0, 2.0); }
+
+// Grown texts give the left column and the pseudocode's column at most
+// three tenths of the window's width each, so that the array keeps two
+// fifths of it.
+void StepsWindow::FitColumns() {
+    const int share = width() * 3 / 10;
+    for (QScrollArea* column : findChildren<QScrollArea*>()) {
+        if (column->objectName().endsWith(QStringLiteral("Column")) ||
+            column->objectName().endsWith(QStringLiteral("Column2")))
+            FitColumn(column, share, TextScale());
+    }
+}
+
+void StepsWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitColumns();
 }
 
 // Space takes a step where the focused control has no use for it (a focused

@@ -44,6 +44,9 @@ public:
     QString StatusText() const;
     // What a screen reader was told last; empty before the first step told.
     QString Announced() const;
+    // The zoom of the cells, from 0.5 to 3; the texts grow with it from 1 to
+    // 2.
+    double Zoom() const;
 
 signals:
     // The window shows a new state of the scan.
@@ -51,6 +54,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* LeftColumn();
@@ -80,6 +84,9 @@ private:
     void ShowStatus();
     void ShowCommands();
     void ShowExplanation();
+    void ZoomBy(int steps);
+    void FitColumns();
+    double TextScale() const;
 
     SetupPanel* setup_;
     SearchPanel* search_;
