@@ -168,10 +168,39 @@ std::vector<ChartText> ChartTexts(SeriesChartView* chart, bool withValueAxis) {
     return texts;
 }
 
+// What is wrong with a chart's texts: each one cut by the chart's edge,
+// shortened with an ellipsis or over another.
+std::vector<std::string> TextProblems(SeriesChartView* chart, bool withValueAxis) {
+    const std::vector<ChartText> texts = ChartTexts(chart, withValueAxis);
+    std::vector<std::string> problems;
+    if (texts.size() < 6) problems.push_back("only " + std::to_string(texts.size()) + " texts");
+    const QRectF view(chart->rect());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::string text(1, '"');
+        text += texts[i].text.toStdString();
+        text += '"';
+        if (!view.contains(texts[i].box)) problems.push_back(text + " is cut");
+        if (texts[i].text.contains(QStringLiteral("...")) || texts[i].text.contains(QChar(0x2026)))
+            problems.push_back(text + " is shortened");
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (!texts[i].box.intersects(texts[j].box)) continue;
+            std::string overlap = text;
+            overlap += " and ";
+            overlap += texts[j].text.toStdString();
+            overlap += " overlap";
+            problems.push_back(overlap);
+        }
+    }
+    return problems;
+}
+
 // At every "Schriftgröße" each chart's texts lie whole inside the chart, none
 // shortened with an ellipsis, none over another: the legend in one line
 // below the chart, in a column at its right or in lines below it, as the
-// room needs; the dimension axis labelled every decade or every few.
+// room needs; the dimension axis labelled every decade or every few. The
+// chart lays itself out anew over some rounds of events, which a loaded
+// machine takes longer for: the test waits, with a bound, for a layout
+// without fault.
 TEST_F(SeriesWindowFits, NoChartTextIsCutOrOverlapsAtAnyFontSize) {
     auto* fontSize = window_->findChild<QComboBox*>(QStringLiteral("fontSize"));
     auto* tabs = window_->findChild<QTabWidget*>(QStringLiteral("chartTabs"));
@@ -182,25 +211,15 @@ TEST_F(SeriesWindowFits, NoChartTextIsCutOrOverlapsAtAnyFontSize) {
                                        static_cast<SeriesChartView*>(window_->Times())}) {
             const std::string name = chart->chart()->title().toStdString() + " at " + size;
             if (tabs->isVisible()) tabs->setCurrentWidget(chart);
-            QTest::qWait(100);
             // On 1024 x 768 at 200 % the comparisons' value axis is still
             // squeezed: its title and labels are cut short there.
             const bool squeezed = Screen().width() <= 1024 && index == fontSize->count() - 1;
-            const std::vector<ChartText> texts = ChartTexts(chart, !squeezed);
-            EXPECT_GE(texts.size(), 6u) << name;
-            const QRectF view(chart->rect());
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                const std::string text = texts[i].text.toStdString();
-                EXPECT_TRUE(view.contains(texts[i].box)) << name << ": \"" << text << "\" is cut";
-                EXPECT_FALSE(texts[i].text.contains(QStringLiteral("...")) ||
-                             texts[i].text.contains(QChar(0x2026)))
-                    << name << ": \"" << text << "\" is shortened";
-                for (std::size_t j = i + 1; j < texts.size(); ++j) {
-                    EXPECT_FALSE(texts[i].box.intersects(texts[j].box))
-                        << name << ": \"" << text << "\" and \"" << texts[j].text.toStdString()
-                        << "\" overlap";
-                }
-            }
+            QTest::qWait(100);
+            const bool settled =
+                QTest::qWaitFor([&] { return TextProblems(chart, !squeezed).empty(); }, 3000);
+            if (settled) continue;
+            for (const std::string& problem : TextProblems(chart, !squeezed))
+                ADD_FAILURE() << name << ": " << problem;
         }
     }
 }
