@@ -1,7 +1,5 @@
 #include "PseudocodeList.h"
 
-#include <QAccessible>
-#include <QTimer>
 #include <algorithm>
 #include <span>
 
@@ -79,19 +77,10 @@ void PseudocodeList::Show(SearchAlgorithm a, PseudocodeLine current,
 // Qt tells a screen reader that a list's new current item has the focus even
 // while the list has it not, and the reader then moves there and speaks the
 // list. So the current item follows the line only while the list has the
-// focus, and catches up with it when the list gets the focus. Entering the
-// list, a screen reader is told the current line, queued after Qt's telling
-// of the list itself, so that it reads the line instead of only the list's
-// size and Down goes on from there.
+// focus, and catches up with it when the list gets the focus.
 void PseudocodeList::focusInEvent(QFocusEvent* event) {
     MarkCurrentRow();
     QListWidget::focusInEvent(event);
-    QTimer::singleShot(0, this, [this] {
-        if (!hasFocus() || currentRow() < 0) return;
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(currentRow());
-        QAccessible::updateAccessibility(&focus);
-    });
 }
 
 void PseudocodeList::MarkCurrentRow() {

@@ -169,14 +169,6 @@ echo "ok: the fill's choice box says its value: \"$SPOKEN_LINE\""
 expect_speech "Down changes the fill" "Benachrichtigung Aufsteigend." Down
 echo "ok: Down in the fill's choice box: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 
-# Entering the pseudocode, Orca names the current line.
-tab_until "Algorithmus" 30 || exit 1
-wait_for_speech "aktuelle Zeile" || {
-    echo "FAIL: entering the pseudocode did not name the current line" >&2
-    exit 1
-}
-echo "ok: entering the pseudocode: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
-
 send_keys alt+F4
 expect_exit_zero "Alt+F4 in Schrittweise"
 stop_screen_reader
