@@ -1,0 +1,231 @@
+#!/usr/bin/python3
+"""The site in real browser engines, against the Linux programs.
+
+Serves the site on 127.0.0.1 and drives the programs' pages in one engine as
+a user would; everything it compares is read back from the pixels of the
+page (Tesseract, German), and the Linux program, driven alike on a virtual
+display, must show the same. Every browser, display and server it starts
+ends with it, also on failure.
+
+Usage: web_e2e.py CHECK ENGINE --site SITE --native APP_DIR --shots DIR
+  CHECK programs: Suchen (Aufsteigend at 1000 and -42; "x" as Füllwert and
+                  the error box; 7 and +7) and Schrittweise stepped to the
+                  end for the same inputs, counts equal to Suchen's
+  CHECK sizes:    each program's page at 1920x1080, 1366x768, 1024x768 and
+                  768x1024 shows the whole window; a tap is a click
+  CHECK messages: the German messages where WebAssembly or WebGL is missing
+                  (Chromium, each switched off)
+"""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import time
+
+import engines
+import programs
+from engines import EngineError, wait_for
+from reading import bounding_box
+
+ENGINES = {"chromium": engines.Chromium, "webkit": engines.WebKit, "firefox": engines.Firefox}
+# The views: a desktop, a Chromebook, an iPad either way round; the iPad's
+# only where the engine has a tablet view (WebKitGTK is a desktop's WebKit).
+VIEWS = [(1920, 1080, False), (1366, 768, False), (1024, 768, True), (768, 1024, True)]
+# Seconds a check may take before it stops itself.
+TIME_LIMIT = 420
+# The colour Qt paints the page's screen with where no window lies.
+SCREEN_COLOUR = (239, 239, 239)
+
+
+class Site:
+    def __init__(self, folder):
+        self.server = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "static_server.py"),
+                                        folder], stdout=subprocess.PIPE, text=True, start_new_session=True)
+        self.port = self.server.stdout.readline().strip()
+        if not self.port:
+            raise EngineError("the web server did not start")
+
+    def url(self, page):
+        return f"http://127.0.0.1:{self.port}/{page}"
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait(10)
+
+
+def loader_status(view):
+    """The loader's status; "" while the page is still being replaced, when
+    an engine may fail to answer a script."""
+    try:
+        return view.evaluate("window.qtLoader ? String(window.qtLoader.status) : ''")
+    except EngineError:
+        return ""
+
+
+def open_program(view, site, program, width=1920, height=1080, tablet=False):
+    """Opens the program's page and waits until its window is drawn and
+    still; gives the view's image and the window's box in it."""
+    view.open(site.url(f"{program}.html"), width, height, tablet)
+    wait_for(f"{program} running", lambda: loader_status(view) in ("Running", "Exited"), interval=0.2)
+    status = view.evaluate("String(window.qtLoader.status) + ': ' + String(window.qtLoader.exitText)")
+    if not status.startswith("Running"):
+        raise EngineError(f"{program} did not run: {status}")
+    last = []
+
+    def drawn_and_still():
+        image = view.screenshot()
+        box = bounding_box(image, SCREEN_COLOUR)
+        still = bool(last) and box is not None and last[0][1] == box and last[0][0].tobytes() == image.tobytes()
+        last[:] = [(image, box)]
+        return still
+
+    wait_for(f"{program}'s window drawn", drawn_and_still, interval=0.5)
+    return last[0]
+
+
+def check_programs(engine_name, arguments):
+    failures = []
+    linux = {}
+    with engines.Linux(os.path.join(arguments.native, "Suchen")) as desktop:
+        window = desktop.window_box()
+        linux["Suchen"] = programs.suchen(desktop, programs.Window(window[0], window[1]))
+        linux["Suchen title"] = desktop.title()
+        desktop.screenshot().crop(window).save(os.path.join(arguments.shots, "Suchen-linux.png"))
+    with engines.Linux(os.path.join(arguments.native, "Schrittweise")) as desktop:
+        linux["Schrittweise"] = programs.schrittweise(desktop, desktop.window_box())
+        linux["Schrittweise title"] = desktop.title()
+    print("Linux:", linux, flush=True)
+
+    site = Site(arguments.site)
+    try:
+        with ENGINES[engine_name]() as view:
+            page = {}
+            image, box = open_program(view, site, "Suchen")
+            page["Suchen title"] = view.evaluate("document.title")
+            # Chromium takes taps as a touch screen gives them; WebKitGTK's
+            # driver has no touch pointer.
+            page["Suchen"] = programs.suchen(view, programs.suchen_window(image, SCREEN_COLOUR),
+                                             tap=engine_name == "chromium")
+            view.screenshot().save(os.path.join(arguments.shots, f"Suchen-{engine_name}.png"))
+            image, box = open_program(view, site, "Schrittweise")
+            page["Schrittweise title"] = view.evaluate("document.title")
+            page["Schrittweise"] = programs.schrittweise(view, box)
+            view.screenshot().save(os.path.join(arguments.shots, f"Schrittweise-{engine_name}.png"))
+            print(f"{engine_name}:", page, flush=True)
+    finally:
+        site.close()
+
+    for key in linux:
+        if page[key] != linux[key]:
+            failures.append(f"{key}: the page shows {page[key]!r}, the Linux program {linux[key]!r}")
+    expected_error = "'x' " + programs.ERROR_TEXT
+    if linux["Suchen"]["error"] != expected_error:
+        failures.append(f"the error box reads {linux['Suchen']['error']!r}, not {expected_error!r}")
+    for case in ("ascending", "same values"):
+        suchen_count = page["Suchen"][case]["count"]
+        steps = programs.steps_count(page["Schrittweise"][case])
+        if steps != suchen_count:
+            failures.append(f"{case}: Schrittweise ends after {steps} comparisons, Suchen counts {suchen_count}")
+    return failures
+
+
+def check_sizes(engine_name, arguments):
+    failures = []
+    site = Site(arguments.site)
+    try:
+        with ENGINES[engine_name]() as view:
+            for program in arguments.programs:
+                for width, height, tablet in VIEWS:
+                    if tablet and engine_name != "chromium":
+                        print(f"{program} at {width}x{height}: no tablet view in {engine_name}")
+                        continue
+                    image, box = open_program(view, site, program, width, height, tablet)
+                    image.save(os.path.join(arguments.shots, f"{program}-{engine_name}-{width}x{height}.png"))
+                    left, top, right, bottom = box
+                    print(f"{program} at {width}x{height}: window {box} in {image.size}", flush=True)
+                    if right >= image.width or bottom >= image.height or left < 0 or top < 0:
+                        failures.append(f"{program} at {width}x{height}: the window {box} is cut by the view")
+                    if program == "Suchen":
+                        scale = (right - left) / programs.SUCHEN_SIZE[0]
+                        seen_height = (bottom - top) / scale
+                        if abs(seen_height - programs.SUCHEN_SIZE[1]) > 3:
+                            failures.append(f"Suchen at {width}x{height}: {seen_height:.0f} of "
+                                            f"{programs.SUCHEN_SIZE[1]} rows shown")
+    finally:
+        site.close()
+    return failures
+
+
+class ChromiumWithout(engines.Chromium):
+    """Chromium started with flags, and a script run before each page's own."""
+
+    def __init__(self, flags, script):
+        self.flags = flags
+        super().__init__()
+        if script:
+            self.call("Page.addScriptToEvaluateOnNewDocument", source=script)
+
+    def extra_flags(self):
+        return self.flags
+
+
+def check_messages(engine_name, arguments):
+    failures = []
+    site = Site(arguments.site)
+    # WebGL switched off as a user or an administrator does; WebAssembly
+    # taken away before the page runs, as in a browser that has none.
+    cases = [(["--disable-webgl", "--disable-3d-apis"], "", "WebGL"),
+             ([], "delete window.WebAssembly;", "WebAssembly")]
+    try:
+        for flags, script, missing in cases:
+            with ChromiumWithout(flags, script) as view:
+                for program in arguments.programs:
+                    view.open(site.url(f"{program}.html"), 1366, 768)
+                    message = wait_for(f"the message for missing {missing}", lambda: view.evaluate(
+                        "document.querySelector('.loading.failed') ? "
+                        "document.getElementById('progress').textContent : ''"))
+                    print(f"{program} without {missing}: {message}", flush=True)
+                    if f"kein {missing}" not in message:
+                        failures.append(f"{program} without {missing} says {message!r}")
+                    view.screenshot().save(os.path.join(arguments.shots, f"{program}-ohne-{missing}.png"))
+    finally:
+        site.close()
+    return failures
+
+
+def stop(number, frame):
+    raise EngineError(f"stopped by signal {number} after at most {TIME_LIMIT} s")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("check", choices=["programs", "sizes", "messages"])
+    parser.add_argument("engine", choices=sorted(ENGINES))
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--native", required=True)
+    parser.add_argument("--shots", required=True)
+    parser.add_argument("--programs", nargs="+", default=["Suchen", "Schrittweise"])
+    arguments = parser.parse_args()
+    os.makedirs(arguments.shots, exist_ok=True)
+    started = time.monotonic()
+    # Ended from outside, or past its own bound (well inside ctest's), the
+    # check still ends every process it started on the way out.
+    signal.signal(signal.SIGTERM, stop)
+    signal.signal(signal.SIGALRM, stop)
+    signal.alarm(TIME_LIMIT)
+    check = {"programs": check_programs, "sizes": check_sizes, "messages": check_messages}[arguments.check]
+    try:
+        failures = check(arguments.engine, arguments)
+    except EngineError as error:
+        failures = [str(error)]
+    for failure in failures:
+        print("FAIL:", failure)
+    print(f"{arguments.check} in {arguments.engine}: {'failed' if failures else 'passed'} "
+          f"after {time.monotonic() - started:.1f} s")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
