@@ -1,14 +1,16 @@
-// One step of the step window at N = 1000, on Qt's offscreen platform: the
-// time from "Schritt" until the window has painted what changed (the two
-// cells, the pseudocode, the variables and the status line), beside a bare
-// repaint of the array view's visible cells in the same run, and their
-// ratio, and the slowest step. A step must be painted within one frame of
-// 16 ms.
+// One step of the step window at N = 1000 on the ascending fill, on Qt's
+// offscreen platform, for each Verfahren (0 the linear search, 1 the binary
+// search, 2 both side by side): the time from "Schritt" until the window has
+// painted what changed (the cells, the pseudocode, the variables and the
+// status line), beside a bare repaint of the array view's visible cells in
+// the same run, and their ratio, and the slowest step. A step must be
+// painted within one frame of 16 ms.
 // Runs as: QT_QPA_PLATFORM=offscreen ./steps_window_bench
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
@@ -34,6 +36,9 @@ void StepAtTheLargestDimension(benchmark::State& state) {
     window.resize(1400, 860);
     window.show();
     window.findChild<QSpinBox*>(QStringLiteral("dimension"))->setValue(1000);
+    window.findChild<QComboBox*>(QStringLiteral("fill"))->setCurrentIndex(1);
+    window.findChild<QComboBox*>(QStringLiteral("algorithm"))
+        ->setCurrentIndex(static_cast<int>(state.range(0)));
     window.findChild<QPushButton*>(QStringLiteral("worst"))->click();
     auto* step = window.findChild<QPushButton*>(QStringLiteral("step"));
     auto* restart = window.findChild<QPushButton*>(QStringLiteral("restart"));
@@ -43,7 +48,7 @@ void StepAtTheLargestDimension(benchmark::State& state) {
     Clock::duration repainting{};
     Clock::duration slowest{};
     for (auto _ : state) {
-        if (window.Scan().Finished()) {
+        if (!step->isEnabled()) {
             restart->click();
             Paint();
         }
@@ -68,6 +73,8 @@ void StepAtTheLargestDimension(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(StepAtTheLargestDimension)
+    ->ArgName("verfahren")
+    ->DenseRange(0, 2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2000);

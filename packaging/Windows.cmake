@@ -5,6 +5,8 @@
 # installed folder and makes the MSI and the portable zip from it.
 set(SUCHEN_APP_ID org.example.suchen_auf_vorhandensein)
 set(SUCHEN_PRODUCT "Suchen auf Vorhandensein")
+# The maker, as the programs' version resource and the uninstall entry name it.
+set(SUCHEN_PUBLISHER "Entwicklerteam Suchen auf Vorhandensein")
 set(SUCHEN_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR}/windows)
 set(SUCHEN_PACKAGING_DIR ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${SUCHEN_PACKAGING_DIR})
@@ -14,6 +16,7 @@ find_program(SUCHEN_IMAGEMAGICK convert REQUIRED)
 find_program(SUCHEN_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 find_program(SUCHEN_STRIP x86_64-w64-mingw32-strip REQUIRED)
 find_program(SUCHEN_WIXL wixl REQUIRED)
+find_program(SUCHEN_MSIBUILD msibuild REQUIRED)
 find_program(SUCHEN_PYTHON python3 REQUIRED)
 
 # Where the DLLs come from besides the Windows Qt: the GCC runtime and the
@@ -32,7 +35,7 @@ foreach(face LiberationSans-Regular LiberationSans-Bold LiberationSans-Italic Li
     LiberationSerif-Regular LiberationSerif-Bold LiberationSerif-Italic LiberationSerif-BoldItalic)
   list(APPEND SUCHEN_FONTS /usr/share/fonts/truetype/liberation/${face}.ttf)
 endforeach()
-foreach(face DejaVuSans DejaVuSans-Bold DejaVuSerif DejaVuSerif-Bold)
+foreach(face DejaVuSans DejaVuSans-Bold DejaVuSansMono DejaVuSansMono-Bold DejaVuSerif DejaVuSerif-Bold)
   list(APPEND SUCHEN_FONTS /usr/share/fonts/truetype/dejavu/${face}.ttf)
 endforeach()
 
@@ -133,7 +136,7 @@ add_custom_target(windows_runtime ALL
 add_dependencies(windows_runtime ${SUCHEN_PROGRAMS})
 
 # The installed folder: the programs, their runtime, the licence texts and
-# notices, README's Windows section; then the MSI and the zip.
+# notices, the German read-me; then the MSI and the zip.
 set(SUCHEN_PACKAGE_ROOT ${SUCHEN_PACKAGING_DIR}/windows-root)
 set(SUCHEN_PACKAGE_BASE ${PROJECT_BINARY_DIR}/suchen-auf-vorhandensein-${PROJECT_VERSION}-windows-x64)
 set(SUCHEN_LICENCE_FILES ${PROJECT_SOURCE_DIR}/COPYING ${SUCHEN_WINDOWS_DIR}/Lizenzhinweise.txt)
@@ -156,8 +159,8 @@ add_custom_target(windows_packages
   COMMAND ${deploy_package}
   COMMAND ${SUCHEN_PYTHON} ${SUCHEN_WINDOWS_DIR}/assemble.py
           --root ${SUCHEN_PACKAGE_ROOT} --base ${SUCHEN_PACKAGE_BASE}
-          --version ${PROJECT_VERSION} --product ${SUCHEN_PRODUCT}
-          --readme ${PROJECT_SOURCE_DIR}/README.md --strip ${SUCHEN_STRIP} --wixl ${SUCHEN_WIXL}
+          --version ${PROJECT_VERSION} --product ${SUCHEN_PRODUCT} --publisher ${SUCHEN_PUBLISHER}
+          --readme ${SUCHEN_WINDOWS_DIR}/LIESMICH.txt --strip ${SUCHEN_STRIP} --wixl ${SUCHEN_WIXL} --msibuild ${SUCHEN_MSIBUILD}
           --licences ${SUCHEN_LICENCE_FILES} /usr/share/common-licenses/GPL-3=GPL-3.txt
                      /usr/share/common-licenses/LGPL-3=LGPL-3.txt ${SUCHEN_COPYRIGHT_FILES}
           --programs ${SUCHEN_MENU_ENTRIES}

@@ -8,10 +8,12 @@
 # on the Qt version, the configure lines, the compiler and the toolchain file.
 # Later runs find it there and only build the programs.
 #
-# Sources: Debian's source packages through a private deb-src entry (the
-# machine's apt configuration stays untouched), else ../shared/sources/ beside
-# the checkout. SUCHEN_WINDOWS_JOBS sets the parallel jobs (default: cores,
-# at most 8).
+# Sources (scripts/windows-sources.sh), all found before anything is built or
+# deleted: Debian's source packages through a private deb-src entry (the
+# machine's apt configuration stays untouched), else their files or Qt's
+# upstream archives in ../shared/sources/ beside the checkout or in
+# SUCHEN_SHARED_SOURCES, checked against scripts/windows-sources.sha256.
+# SUCHEN_WINDOWS_JOBS sets the parallel jobs (default: cores, at most 8).
 set -eu
 cd "$(dirname "$0")/.."
 SOURCE_DIR=$(pwd)
@@ -20,6 +22,7 @@ QT_VERSION=6.4.2
 QT_BASE_DEBIAN_VERSION=6.4.2+dfsg-10
 XLSXWRITER_DEBIAN_VERSION=1.1.4-2
 SHARED_SOURCES=${SUCHEN_SHARED_SOURCES:-$SOURCE_DIR/../shared/sources}
+WINDOWS_SOURCE_SUMS=$SOURCE_DIR/scripts/windows-sources.sha256
 TOOLCHAIN=$SOURCE_DIR/cmake/mingw-w64-x86_64.cmake
 HOST_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 
@@ -30,7 +33,7 @@ PACKAGES="
 build-essential cmake ninja-build pkg-config perl python3 xz-utils dpkg-dev
 qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev qt6-translations-l10n
 g++-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev googletest
-wine64 msitools wixl unzip xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
+wine wine64 msitools wixl unzip xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
 fonts-liberation fonts-dejavu-core python3 librsvg2-bin debian-archive-keyring
 "
 
@@ -50,92 +53,69 @@ cache_key() {
     } | sha256sum | cut -c 1-12
 }
 
-# Fetches a Debian source package into the current folder: from the archive
-# through a private apt configuration, else from the shared sources.
-fetch_debian_source() {
-    package=$1 version=$2
-    apt_dir=$(pwd)/apt
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/parts"
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-        >"$apt_dir/sources.list"
-    set -- -o "Dir::Etc::sourcelist=$apt_dir/sources.list" -o "Dir::Etc::sourceparts=$apt_dir/parts" \
-        -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir" -o "Dir::Cache::archives=$apt_dir/archives" \
-        -o "APT::Get::List-Cleanup=0"
-    if apt-get "$@" -q update >apt.log 2>&1 &&
-        apt-get "$@" -q source --download-only "$package=$version" >>apt.log 2>&1; then
-        echo "$package $version: from the Debian archive"
-    else
-        echo "$package $version: the archive did not serve it, taking $SHARED_SOURCES"
-        upstream=${version%-*}
-        cp "$SHARED_SOURCES/${package}_${version}.dsc" "$SHARED_SOURCES/${package}_${upstream}.orig.tar."* \
-            "$SHARED_SOURCES/${package}_${version}.debian.tar."* .
-    fi
-    dpkg-source --no-check -x "${package}_${version}.dsc" "$package-src" >/dev/null
-}
+# shellcheck source=scripts/windows-sources.sh
+. "$SOURCE_DIR/scripts/windows-sources.sh"
 
-# Unpacks a Qt module kept in the shared sources, checked against SHA256SUMS.
-unpack_shared() {
-    archive=$1
-    (cd "$SHARED_SOURCES" && grep " $archive\$" SHA256SUMS | sha256sum -c --quiet -)
-    tar -xJf "$SHARED_SOURCES/$archive"
-}
-
-build_qt_base() {
-    fetch_debian_source qt6-base "$QT_BASE_DEBIAN_VERSION"
-    mkdir -p qtbase-build
-    # shellcheck disable=SC2086
-    (cd qtbase-build && ../qt6-base-src/configure -prefix "$1" $QT_BASE_CONFIGURE \
-        -qt-host-path /usr -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-        -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE_DIR" >../qtbase-configure.log 2>&1) ||
-        { tail -n 40 qtbase-configure.log; exit 1; }
-    cmake --build qtbase-build --parallel "$JOBS" >qtbase-build.log 2>&1 ||
-        { grep -m 20 -B 2 -A 10 'error' qtbase-build.log; exit 1; }
-    cmake --install qtbase-build >/dev/null
-}
-
-build_qt_module() {
-    module=$1 prefix=$2
-    unpack_shared "$module-everywhere-src-$QT_VERSION.tar.xz"
-    mkdir -p "$module-build"
-    (cd "$module-build" && "$prefix/bin/qt-configure-module" "../$module-everywhere-src-$QT_VERSION" -- \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE_DIR" >"../$module-configure.log" 2>&1) ||
-        { tail -n 40 "$module-configure.log"; exit 1; }
-    cmake --build "$module-build" --parallel "$JOBS" >"$module-build.log" 2>&1 ||
-        { grep -m 20 -B 2 -A 10 'error' "$module-build.log"; exit 1; }
-    cmake --install "$module-build" >/dev/null
-}
-
-build_with_toolchain() {
-    name=$1 source=$2 prefix=$3
-    shift 3
-    cmake -S "$source" -B "$name-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DSUCHEN_WINDOWS_QT="$prefix" "$@" \
-        >"$name-configure.log" 2>&1 || { tail -n 40 "$name-configure.log"; exit 1; }
+# Configures, builds and installs one part in folder "$1-build", each step's
+# output in a log of its own that is shown where the step fails. The rest of
+# the arguments is the configure command, run in the build folder.
+configure_build_install() {
+    name=$1
+    shift
+    mkdir -p "$name-build"
+    (cd "$name-build" && "$@" >"../$name-configure.log" 2>&1) ||
+        { tail -n 40 "$name-configure.log"; exit 1; }
     cmake --build "$name-build" --parallel "$JOBS" >"$name-build.log" 2>&1 ||
         { grep -m 20 -B 2 -A 10 'error' "$name-build.log"; exit 1; }
     cmake --install "$name-build" >/dev/null
 }
 
-build_xlsxwriter() {
-    fetch_debian_source libxlsxwriter "$XLSXWRITER_DEBIAN_VERSION"
-    build_with_toolchain libxlsxwriter libxlsxwriter-src "$1" -DBUILD_SHARED_LIBS=ON -DUSE_SYSTEM_MINIZIP=OFF
+build_qt_base() {
+    unpack_windows_source qt6-base sources
+    # shellcheck disable=SC2086 # one word per configure option
+    configure_build_install qtbase ../qt6-base-src/configure -prefix "$1" $QT_BASE_CONFIGURE \
+        -qt-host-path /usr -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+        -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE_DIR"
 }
 
-# Builds into the cache folder itself (Qt and pkg-config files hold its path)
-# and marks it complete at the end; an unmarked folder is an interrupted build.
+build_qt_module() {
+    unpack_windows_source "$1" sources
+    configure_build_install "$1" "$2/bin/qt-configure-module" "../$1-src" -- \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE_DIR"
+}
+
+build_with_toolchain() {
+    name=$1 source=$2 prefix=$3
+    shift 3
+    configure_build_install "$name" cmake -S "$source" -B . -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DSUCHEN_WINDOWS_QT="$prefix" "$@"
+}
+
+build_xlsxwriter() {
+    unpack_windows_source libxlsxwriter sources
+    build_with_toolchain libxlsxwriter "$(pwd)/libxlsxwriter-src" "$1" -DBUILD_SHARED_LIBS=ON -DUSE_SYSTEM_MINIZIP=OFF
+}
+
+# Gathers every source first, into a work folder of its own: where one is
+# missing it stops before the cache is touched. Then builds into the cache
+# folder itself (Qt and pkg-config files hold its path) and marks it complete
+# at the end; an unmarked folder is an interrupted build.
 build_cache() {
     cache=$1
     work=${SUCHEN_WINDOWS_WORK:-/var/tmp}/suchen-windows-qt-build-$(basename "$cache" | sed 's/.*-//')
-    rm -rf "$work" "$cache"
-    mkdir -p "$work" "$cache"
+    rm -rf "$work"
+    echo "Gathering the sources of the Windows Qt into $work"
+    gather_windows_sources "$work/sources" || { rm -rf "$work"; exit 1; }
+    rm -rf "$cache"
+    mkdir -p "$cache"
     started=$(date +%s)
     (
         cd "$work"
         echo "Building Qt $QT_VERSION for Windows with $JOBS jobs into $cache (once)"
         build_qt_base "$cache"
         echo "  Qt Base done after $(($(date +%s) - started)) s"
-        build_qt_module qtsvg "$cache"
-        build_qt_module qtcharts "$cache"
+        build_qt_module qt6-svg "$cache"
+        build_qt_module qt6-charts "$cache"
         echo "  Qt SVG and Qt Charts done after $(($(date +%s) - started)) s"
         build_with_toolchain googletest /usr/src/googletest "$cache" -DBUILD_SHARED_LIBS=OFF
         build_xlsxwriter "$cache"
@@ -148,7 +128,16 @@ build_cache() {
 # shellcheck disable=SC2086 # one word per package name
 sh scripts/install-packages.sh $PACKAGES
 CACHE=${SUCHEN_WINDOWS_CACHE:-/var/cache}/suchen-windows-qt-$(cache_key)
+# One build of a cache at a time: a second run waits for the first, which
+# shares its work folder, and then finds the cache complete.
+mkdir -p "$(dirname "$CACHE")"
+exec 9>"$CACHE.lock"
+if ! flock -n 9; then
+    echo "Waiting for another run that builds $CACHE"
+    flock 9
+fi
 [ -f "$CACHE/.complete" ] || build_cache "$CACHE"
+flock -u 9
 export SUCHEN_WINDOWS_QT="$CACHE"
 echo "Windows Qt: $SUCHEN_WINDOWS_QT"
 [ "${SUCHEN_WINDOWS_QT_ONLY:-}" = 1 ] && exit 0

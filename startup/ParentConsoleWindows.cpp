@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <iostream>
 
 #include "ParentConsole.h"
+#include "WideConsoleBufferWindows.h"
 
 namespace {
 
@@ -25,12 +27,28 @@ void BorrowParentConsole() {
     if (!error) std::freopen("CONOUT$", "w", stderr);
 }
 
+// The console that a C stream reaches, borrowed or handed on by the parent;
+// none where it leads to a file or a pipe.
+HANDLE ConsoleOf(FILE* stream) {
+    DWORD mode = 0;
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0 ? handle : nullptr;
+}
+
+// The program's streams write their UTF-8 to a console as wide characters,
+// through buffers that outlive the streams' last flush at exit.
+void WriteWideToConsoles() {
+    if (const HANDLE console = ConsoleOf(stdout)) std::cout.rdbuf(new WideConsoleBuffer(console));
+    if (const HANDLE console = ConsoleOf(stderr)) std::cerr.rdbuf(new WideConsoleBuffer(console));
+}
+
 }  // namespace
 
 void UseParentConsole() {
     BorrowParentConsole();
-    // Both streams carry the same bytes as on every platform: a CSV written
-    // to a file or a pipe gets no carriage returns added.
+    WriteWideToConsoles();
+    // Into a file or a pipe both streams carry the same bytes as on every
+    // platform, UTF-8: a CSV gets no carriage returns added.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 }

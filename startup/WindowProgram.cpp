@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QLocale>
 #include <string>
+#include <vector>
 
 #include "ApplicationSetup.h"
 #include "KnownQtNotices.h"
+#include "ScreenCentre.h"
+#include "ToolkitArguments.h"
 
 namespace {
 
@@ -14,8 +17,8 @@ namespace {
 // once and the stack below it is used anew, while the program runs on.
 struct RunningProgram {
     std::string programName;
-    int qtArgumentCount = 1;
-    char* qtArguments[2] = {nullptr, nullptr};
+    std::vector<char*> qtArguments;
+    int qtArgumentCount = 0;
     std::unique_ptr<QApplication> application;
     std::unique_ptr<QWidget> window;
 };
@@ -26,14 +29,16 @@ int RunWindowProgram(int argc, char** argv, const QString& applicationName,
                      const std::function<std::unique_ptr<QWidget>()>& makeWindow) {
     auto program = std::make_unique<RunningProgram>();
     program->programName = argc > 0 ? argv[0] : applicationName.toStdString();
-    program->qtArguments[0] = program->programName.data();
+    program->qtArguments = ToolkitArguments(program->programName.data());
+    program->qtArgumentCount = static_cast<int>(program->qtArguments.size()) - 1;
     KeepKnownQtNoticesQuiet();
     program->application =
-        std::make_unique<QApplication>(program->qtArgumentCount, program->qtArguments);
+        std::make_unique<QApplication>(program->qtArgumentCount, program->qtArguments.data());
     QApplication::setApplicationName(applicationName);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     SetUpApplication();
     program->window = makeWindow();
+    if (!program->window->testAttribute(Qt::WA_Moved)) CentreOnScreen(*program->window);
     program->window->show();
     return QApplication::exec();
 }

@@ -18,7 +18,7 @@ constexpr std::array<LineText, kPseudocodeLineCount> kLines = {{
     {"Links \u2190 0; Rechts \u2190 N \u2212 1", 0},
     {"solange Links \u2264 Rechts:", 0},
     {"Mitte \u2190 (Links + Rechts) div 2", 1},
-    {"vergleiche Feld[Mitte] mit gesucht (ein Vergleich):", 1},
+    {"ein Vergleich, Feld[Mitte] mit gesucht:", 1},
     {"gleich: antworte JA und halte an", 2},
     {"kleiner: Links \u2190 Mitte + 1", 2},
     {"größer: Rechts \u2190 Mitte \u2212 1", 2},

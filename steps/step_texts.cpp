@@ -55,6 +55,10 @@ std::string ComparisonsText(std::int32_t count) {
     return GermanInteger(count) + (count == 1 ? " Vergleich" : " Vergleichen");
 }
 
+std::string ComparisonCount(std::int32_t count) {
+    return GermanInteger(count) + (count == 1 ? " Vergleich" : " Vergleiche");
+}
+
 std::string StatusSentence(const Stepper& stepper) {
     const auto step = stepper.Current();
     if (!step) return Ready(stepper);

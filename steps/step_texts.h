@@ -12,8 +12,11 @@ class Stepper;
 // A whole number as the window writes it: a true minus sign, no grouping.
 std::string GermanInteger(std::int32_t value);
 
-// "1 Vergleich", "42 Vergleichen".
+// "1 Vergleich", "42 Vergleichen", as after "nach".
 std::string ComparisonsText(std::int32_t count);
+
+// "1 Vergleich", "42 Vergleiche", as a count on its own.
+std::string ComparisonCount(std::int32_t count);
 
 // The sentence that tells what the last step did, or how the search stands
 // before its first step. Linear:

@@ -18,14 +18,15 @@ QScrollArea* ScrollingColumn(QWidget* column, const char* name) {
     return scroller;
 }
 
-void FitColumn(QScrollArea* scroller, int share, double scale) {
+int NeededWidth(QScrollArea* scroller) {
     QWidget* column = scroller->widget();
     if (column->layout()) {
         column->layout()->invalidate();
         column->layout()->activate();
     }
-    const int needed =
-        column->sizeHint().width() + scroller->verticalScrollBar()->sizeHint().width();
-    const int most = std::max(share, static_cast<int>(needed / scale));
-    scroller->setFixedWidth(std::min(needed, most));
+    return column->sizeHint().width() + scroller->verticalScrollBar()->sizeHint().width();
+}
+
+void FitColumn(QScrollArea* scroller, int most) {
+    scroller->setFixedWidth(std::min(NeededWidth(scroller), most));
 }

@@ -8,7 +8,10 @@ class QWidget;
 // brings each of its controls into sight.
 QScrollArea* ScrollingColumn(QWidget* column, const char* name);
 
-// Makes the scroll area as wide as its column needs now, its texts grown to
-// the scale, but no wider than share, or than the column needs at the
-// normal size where that is more; a column wider scrolls sideways too.
-void FitColumn(QScrollArea* scroller, int share, double scale);
+// The width the scroll area needs for its column as the column's texts are
+// now.
+int NeededWidth(QScrollArea* scroller);
+
+// Makes the scroll area as wide as its column needs, but no wider than
+// most; a column wider than that scrolls sideways too.
+void FitColumn(QScrollArea* scroller, int most);

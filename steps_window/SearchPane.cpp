@@ -124,7 +124,7 @@ void SearchPane::Show(const Stepper& stepper) {
     view_->Show(stepper);
     code_->Show(stepper.Algorithm(), stepper.Line(), stepper.Next());
     title_->setText(Utf8Text(AlgorithmName(stepper.Algorithm())) + QStringLiteral(": ") +
-                    Utf8Text(ComparisonsText(stepper.Taken())));
+                    Utf8Text(ComparisonCount(stepper.Taken())));
     ShowVariables(stepper);
 }
 

@@ -245,6 +245,8 @@ void StepsWindow::MakeSteppers(bool arrayChanged) {
     }
     ShowExplanation();
     ShowStep();
+    // The other search's pseudocode may need another width.
+    QTimer::singleShot(0, this, &StepsWindow::FitColumns);
 }
 
 void StepsWindow::SortTheArray() {
@@ -445,15 +447,18 @@ void StepsWindow::ZoomBy(int steps) {
 
 double StepsWindow::TextScale() const { return std::clamp(Zoom(), 1.0, 2.0); }
 
-// Grown texts give the left column and the pseudocode's column at most
-// three tenths of the window's width each, so that the array keeps two
-// fifths of it.
+// Grown texts give the left column at most three tenths of the window's
+// width, or what it needs at the normal size where that is more, so that its
+// controls are wholly in sight then; the pseudocode's columns get at most
+// seven twentieths of it, so that the array keeps a third of the width.
 void StepsWindow::FitColumns() {
-    const int share = width() * 3 / 10;
     for (QScrollArea* column : findChildren<QScrollArea*>()) {
-        if (column->objectName().endsWith(QStringLiteral("Column")) ||
-            column->objectName().endsWith(QStringLiteral("Column2")))
-            FitColumn(column, share, TextScale());
+        const QString name = column->objectName();
+        if (name == QLatin1String("leftColumn")) {
+            const int normal = static_cast<int>(NeededWidth(column) / TextScale());
+            FitColumn(column, std::max(width() * 3 / 10, normal));
+        }
+        if (name.startsWith(QLatin1String("rightColumn"))) FitColumn(column, width() * 7 / 20);
     }
 }
 

@@ -12,7 +12,8 @@ fill_and_test_by_keyboard() {
 
 # Where the result label ("JA" or "NEIN") is drawn: the label's place in its
 # group, the group's in the window, from the client area that window_geometry
-# found.
+# found; 70 pixels high, as under Wine that area begins with the title bar
+# that Wine draws.
 result_label_region() {
-    echo "120x40+$((CLIENT_X + 392 + 100))+$((CLIENT_Y + 32 + 450))"
+    echo "120x70+$((CLIENT_X + 392 + 100))+$((CLIENT_Y + 32 + 438))"
 }

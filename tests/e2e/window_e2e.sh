@@ -22,11 +22,16 @@ echo "client area ${CLIENT_W}x${CLIENT_H} at ${CLIENT_X},${CLIENT_Y}"
 [ "$CLIENT_W" -ge 913 ] && [ "$CLIENT_H" -ge 569 ] || fail "client area ${CLIENT_W}x${CLIENT_H} is smaller than Panel1's 913x569"
 echo "frame ${FRAME_W}x${FRAME_H} at ${FRAME_X},${FRAME_Y}"
 [ "$FRAME_W" -eq 925 ] && [ "$FRAME_H" -eq 606 ] || fail "the framed window is ${FRAME_W}x${FRAME_H}, not 925x606"
-[ $((FRAME_Y + FRAME_H)) -le "$SCREEN_HEIGHT" ] || fail "the window reaches below the screen"
-[ $((FRAME_X + FRAME_W)) -le "$SCREEN_WIDTH" ] || fail "the window reaches past the right edge"
-# 547 + 606 reaches past 1080: moved up just far enough, to 1080 - 606.
+# The whole window on the screen, the borders that Wine draws beyond the
+# frame included.
+border=${INVISIBLE_BORDER:-0}
+[ $((FRAME_Y + FRAME_H + border)) -le "$SCREEN_HEIGHT" ] || fail "the window reaches below the screen"
+[ $((FRAME_X + FRAME_W + border)) -le "$SCREEN_WIDTH" ] || fail "the window reaches past the right edge"
+# 547 + 606 reaches past 1080: moved up just far enough, to 1080 - 606 (and
+# the bottom border).
 [ "$FRAME_X" -eq 581 ] || fail "the window was moved sideways although it fits ($FRAME_X)"
-[ "$FRAME_Y" -eq 474 ] || fail "the window stands at y $FRAME_Y, not at 474"
+[ "$FRAME_Y" -eq $((SCREEN_HEIGHT - 606 - border)) ] ||
+    fail "the window stands at y $FRAME_Y, not at $((SCREEN_HEIGHT - 606 - border))"
 save_window_screenshot "$ARTIFACTS/window-start.png"
 
 # Keyboard alone: Enter fills at random, six Tabs reach "Testen", Enter tests.

@@ -1,8 +1,11 @@
 #!/bin/bash
 # Builds the Debian package from the build tree into a folder of its own and
-# reads its Depends: the fonts the windows use, Qt's German translation and
-# the libraries the series' window links for its SVG pictures and workbooks
-# must be named, so that an installed program looks and saves as built.
+# compares its whole Depends with the expected list, package by package in
+# any order: what the programs load at run time (Qt's platform plugins, Qt's
+# German translation, the fonts the windows use) and what dpkg-shlibdeps
+# finds for the libraries they link. Any package lost or added fails, so that
+# an installed program starts, looks and saves as built; the versions, which
+# dpkg-shlibdeps takes from the symbols the programs use, are not compared.
 # Usage: package_depends.sh BUILD_DIR
 set -eu
 BUILD="$1"
@@ -17,13 +20,15 @@ DEB=$(find "$WORK" -maxdepth 1 -name '*.deb' | head -n 1)
 [ -n "$DEB" ] || { echo "FAIL: cpack made no .deb" >&2; exit 1; }
 depends=$(dpkg-deb -f "$DEB" Depends)
 echo "Depends: $depends"
-failures=0
-for package in fonts-dejavu-core fonts-liberation qt6-translations-l10n libqt6svg6 libxlsxwriter4; do
-    # A name in the list, followed by a version, a comma or the end.
-    if ! printf '%s,' "$depends" | grep -Eq "(^|, )$package( \([^)]*\))?,"; then
-        echo "FAIL: the package's Depends do not name $package" >&2
-        failures=$((failures + 1))
-    fi
-done
-[ "$failures" -eq 0 ] && echo "ok: the package depends on the fonts, the translations and the libraries"
-[ "$failures" -eq 0 ]
+EXPECTED="qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core,
+libc6, libgcc-s1, libqt6charts6, libqt6core6, libqt6gui6, libqt6svg6, libqt6widgets6,
+libstdc++6, libxcb1, libxlsxwriter4"
+# One package name a line, sorted, without its version.
+entries() { tr '\n' ' ' | sed 's/, */\n/g' | sed 's/ *([^)]*)//; s/^ *//; s/ *$//' | sort; }
+difference=$(diff <(entries <<<"$EXPECTED") <(entries <<<"$depends")) && {
+    echo "ok: the package's Depends are the expected ones"
+    exit 0
+}
+echo "FAIL: the package's Depends differ from the expected ones (< expected, > built):" >&2
+echo "$difference" >&2
+exit 1

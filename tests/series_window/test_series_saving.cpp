@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <vector>
 
 #include "ChartPicture.h"
 #include "ComparisonChart.h"
@@ -425,12 +426,17 @@ TEST_F(SeriesSaving, RefusesANameTooLongForThePicturesInAWrappedBox) {
 // chosen stays empty.
 TEST_F(SeriesSaving, BlamesAMissingTemporaryFolder) {
     const QString missing = Path(QStringLiteral("kein-ordner"));
-    const QByteArray earlier = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(missing));
+    // The variable that names the folder: TMPDIR on Linux, TMP on Windows.
+    const std::vector<const char*> names{"TMPDIR", "TMP"};
+    std::vector<QByteArray> earlier;
+    for (const char* name : names) {
+        earlier.push_back(qgetenv(name));
+        qputenv(name, QFile::encodeName(missing));
+    }
     boxes_.ExpectBoxes();
     const QTemporaryDir chosen(Path(QStringLiteral("gewählt-XXXXXX")));
     const bool saved = window_->SaveTo(chosen.filePath(QStringLiteral("reihe.csv")));
-    qputenv("TMPDIR", earlier);
+    for (size_t i = 0; i < names.size(); ++i) qputenv(names[i], earlier[i]);
     EXPECT_FALSE(saved);
     ASSERT_EQ(boxes_.boxes().size(), 1u);
     EXPECT_TRUE(boxes_.boxes()[0].text.startsWith(

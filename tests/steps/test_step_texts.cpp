@@ -90,6 +90,13 @@ TEST_F(StepTexts, OneComparisonIsSingular) {
     EXPECT_EQ(Sentences(7).back(), "Gefunden an Position 0 nach 1 Vergleich: JA");
 }
 
+TEST(ComparisonTexts, CountOnItsOwnAndAfterNach) {
+    EXPECT_EQ(ComparisonCount(1), "1 Vergleich");
+    EXPECT_EQ(ComparisonCount(20), "20 Vergleiche");
+    EXPECT_EQ(ComparisonsText(1), "1 Vergleich");
+    EXPECT_EQ(ComparisonsText(20), "20 Vergleichen");
+}
+
 TEST(GermanIntegerText, UsesTheMinusSignAndNoGrouping) {
     struct Case {
         std::int32_t value;

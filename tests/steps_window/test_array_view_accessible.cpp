@@ -143,7 +143,7 @@ TEST(PseudocodeAccessible, NamesTheNextLineOfEitherSearch) {
     EXPECT_EQ(list->child(1)->text(QAccessible::Name),
               QString::fromUtf8("solange Links \u2264 Rechts: (als Nächstes)"));
     EXPECT_EQ(list->child(3)->text(QAccessible::Name),
-              QString::fromUtf8("vergleiche Feld[Mitte] mit gesucht (ein Vergleich):"));
+              QString::fromUtf8("ein Vergleich, Feld[Mitte] mit gesucht:"));
 }
 
 }  // namespace

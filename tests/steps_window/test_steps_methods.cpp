@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 
@@ -104,6 +105,15 @@ TEST_F(StepsMethods, BothSideBySideEndWithBothCounts) {
     EXPECT_EQ(window_->Scans()[1].Taken(), FloorLog2(20) + 1);
     EXPECT_TRUE(Visible("versus"));
     EXPECT_EQ(Shown("versus"), QStringLiteral("20 gegen 5"));
+    EXPECT_EQ(Shown("paneTitle"), QStringLiteral("Lineare Suche: 20 Vergleiche"));
+    EXPECT_EQ(Shown("paneTitle2"), QString::fromUtf8("Binäre Suche: 5 Vergleiche"));
+    // In the window's size on a large screen the binary search's pseudocode
+    // is shown whole beside its array.
+    window_->resize(StepsWindow::StartSize(QRect(0, 0, 1920, 1080)));
+    PseudocodeList* code = Find<PseudocodeList>("pseudocode2");
+    QApplication::processEvents();
+    EXPECT_FALSE(code->horizontalScrollBar()->isVisible()) << "the binary pseudocode is cut";
+    EXPECT_GE(code->viewport()->width(), code->sizeHintForColumn(0));
     EXPECT_EQ(Shown("answer"), QStringLiteral("NEIN"));
     EXPECT_EQ(Shown("answer2"), QStringLiteral("NEIN"));
     EXPECT_EQ(Shown("count"), QStringLiteral("20"));

@@ -1,0 +1,6 @@
+#include <QWidget>
+
+#include "ScreenCentre.h"
+
+// The page lays out the program's window itself.
+void CentreOnScreen(QWidget&) {}

@@ -1,0 +1,3 @@
+#include "ToolkitArguments.h"
+
+std::vector<char*> ToolkitArguments(char* programName) { return {programName, nullptr}; }

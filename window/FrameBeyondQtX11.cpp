@@ -1,0 +1,5 @@
+#include <QWidget>
+
+#include "FrameBeyondQt.h"
+
+QMargins FrameBeyondQt(const QWidget&) { return {}; }
