@@ -19,13 +19,18 @@ ChartPanes::ChartPanes(SeriesChartView* comparisons, SeriesChartView* times, QWi
     layout->addWidget(side_);
     layout->addWidget(tabs_);
     Arrange(true);
+    connect(comparisons_, &SeriesChartView::scaleChanged, this, [this] { Fit(width()); });
 }
 
 bool ChartPanes::SideBySide() const { return comparisons_->parentWidget() == side_; }
 
 void ChartPanes::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const bool wide = event->size().width() >= kSideBySideWidth;
+    Fit(event->size().width());
+}
+
+void ChartPanes::Fit(int width) {
+    const bool wide = width >= kSideBySideWidth * comparisons_->Scale();
     if (wide != SideBySide()) Arrange(wide);
 }
 

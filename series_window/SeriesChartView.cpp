@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -110,6 +111,7 @@ void SeriesChartView::Reset(const SeriesSettings& settings) {
     lowDimension_ = lowValue_ = std::numeric_limits<double>::max();
     highDimension_ = highValue_ = 0;
     MakeLines(settings);
+    FitLegend();
 }
 
 void SeriesChartView::AddRows(std::span<const SeriesRow> rows) {
@@ -125,6 +127,7 @@ void SeriesChartView::SetScale(double scale) {
     const std::vector<SeriesRow> rows = std::move(rows_);
     Reset(settings_);
     AddRows(rows);
+    emit scaleChanged();
 }
 
 void SeriesChartView::ScaleAxis(QAbstractAxis* axis) const {
@@ -205,15 +208,65 @@ void SeriesChartView::resizeEvent(QResizeEvent* event) {
     ShowAllPoints();
 }
 
+namespace {
+
+// The room a legend entry takes: its text, the marker and the gaps.
+double EntryWidth(const QFontMetricsF& metrics, const QString& label) {
+    return metrics.horizontalAdvance(label) + 4 * metrics.height();
+}
+
+// Qt Charts' own margins around the plot.
+const QMargins kChartMargins(20, 20, 20, 20);
+
+}  // namespace
+
 // The legend in one line below the chart where its entries fit there, else
-// in a column at its right, so that no entry is cut short.
+// in a column at its right, which Qt Charts gives at most 40 % of the width;
+// where neither holds the entries whole, in as many lines below the chart as
+// they need, the chart's lower margin made room for them. No entry is cut
+// short.
 void SeriesChartView::FitLegend() {
     QLegend* legend = chart()->legend();
     const QFontMetricsF metrics(legend->font());
     double line = 0;
-    for (QLegendMarker* marker : legend->markers())
-        line += metrics.horizontalAdvance(marker->label()) + 3 * metrics.height();
-    legend->setAlignment(line < width() * 0.9 ? Qt::AlignBottom : Qt::AlignRight);
+    double widest = 0;
+    for (QLegendMarker* marker : legend->markers()) {
+        line += EntryWidth(metrics, marker->label());
+        widest = std::max(widest, EntryWidth(metrics, marker->label()));
+    }
+    if (line < width() * 0.9 || widest < width() * 0.35) {
+        if (!legend->isAttachedToChart()) legend->attachToChart();
+        chart()->setMargins(kChartMargins);
+        legend->setAlignment(line < width() * 0.9 ? Qt::AlignBottom : Qt::AlignRight);
+        return;
+    }
+    PutLegendInLinesBelow(metrics);
+}
+
+// Entries go left to right, a new line where the next would run past the
+// right edge, as Qt Charts lays out a legend of its own placing.
+void SeriesChartView::PutLegendInLinesBelow(const QFontMetricsF& metrics) {
+    QLegend* legend = chart()->legend();
+    const double room = width() - 2 * kChartMargins.left();
+    int lines = 1;
+    double x = 0;
+    for (QLegendMarker* marker : legend->markers()) {
+        const double entry = EntryWidth(metrics, marker->label());
+        if (x > 0 && x + entry > room) {
+            ++lines;
+            x = 0;
+        }
+        x += entry;
+    }
+    const double height = lines * metrics.height() * 1.6;
+    legend->detachFromChart();
+    legend->setBackgroundVisible(false);
+    legend->setAlignment(Qt::AlignTop);
+    legend->setGeometry(QRectF(kChartMargins.left(),
+                               this->height() - height - kChartMargins.bottom(), room, height));
+    QMargins margins = kChartMargins;
+    margins.setBottom(kChartMargins.bottom() + static_cast<int>(height));
+    chart()->setMargins(margins);
 }
 
 // The labels of the dimension axis each get the room of the widest one and

@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QPointF>
 #include <memory>
@@ -34,9 +35,15 @@ public:
     // rows, at the normal size.
     std::unique_ptr<SeriesChartView> Twin() const;
 
+    double Scale() const { return scale_; }
+
     QAbstractAxis* DimensionAxis() const { return dimensionAxis_; }
     bool Logarithmic() const { return logarithmic_; }
     QAbstractAxis* ValueAxis() const { return valueAxis_; }
+
+signals:
+    // The fonts, markers and lines are drawn at another multiple of their size.
+    void scaleChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +76,7 @@ private:
     void ShowAllPoints();
     void FitDimensionLabels();
     void FitLegend();
+    void PutLegendInLinesBelow(const QFontMetricsF& metrics);
     void ScaleAxis(QAbstractAxis* axis) const;
 
     SeriesSettings settings_;

@@ -207,6 +207,12 @@ void SeriesWindow::ScaleFonts(int index) {
     comparisons_->SetScale(scale);
     times_->SetScale(scale);
     table_->SetScale(scale);
+    // Larger texts need a higher chart; the table scrolls.
+    if (auto* area = qobject_cast<QSplitter*>(table_->parentWidget())) {
+        const int height = area->height();
+        const int table = scale >= 1.75 ? height / 6 : height * (scale >= 1.5 ? 1 : 2) / 5;
+        area->setSizes({table, height - table});
+    }
 }
 
 bool SeriesWindow::Save() {

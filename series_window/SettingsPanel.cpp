@@ -51,6 +51,10 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     spacing_->setObjectName(QStringLiteral("spacing"));
     auto* form = new QFormLayout;
     for (const FillKind fill : kFillKinds) fill_->addItem(Utf8Text(FillName(fill)));
+    // Each fill's name shows whole, "Gleiche Elemente" the longest: where
+    // the column is too narrow beside the labels, the box goes below its label.
+    fill_->setMinimumWidth(fill_->sizeHint().width());
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->addRow(Label(QStringLiteral("&Füllung:"), fill_), fill_);
     sameValue_ = AddNumber(form, "sameValue", QStringLiteral("Füll&wert:"),
                            std::numeric_limits<std::int32_t>::min(),
