@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 
@@ -283,13 +282,9 @@ void ArrayView::resizeEvent(QResizeEvent* event) {
     emit cellsMoved();
 }
 
-// A screen reader entering the list is told its current item, the cell
-// being compared, as it is when the item changes; queued, since Qt tells of
-// the view's own focus only after this.
 void ArrayView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     emit focusChanged(true);
-    QTimer::singleShot(0, this, [this] { TellFocus(FocusedPosition()); });
 }
 
 void ArrayView::focusOutEvent(QFocusEvent* event) {

@@ -71,18 +71,6 @@ expect_heard_as_sentence
 searched=$(sed -E "s/^Benachrichtigung Bereit\. Gesucht wird ($NUMBER) .*/\1/" <<<"$SPOKEN_LINE")
 echo "ok: Alt+C: \"$SPOKEN_LINE\""
 
-# Tab until the array's list has the focus; entering it, Orca names the
-# cell being compared.
-enter_the_array() {
-    tab_until "Liste mit $DIMENSION Einträgen" 30 || exit 1
-    wait_for_speech "Position 2, Wert " || {
-        echo "FAIL: entering the array did not name the cell being compared" >&2
-        exit 1
-    }
-    expect_line_is "Position 2, Wert ($NUMBER), wird verglichen\.?"
-    echo "ok: entering the array names the cell being compared: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
-}
-
 step_sentence() {
     echo "Vergleich $1\. Position $(($1 - 1)) hat den Wert ($NUMBER), gesucht ist $searched\."
 }
@@ -103,7 +91,6 @@ for ((k = 1; k <= DIMENSION; k++)); do
         expect_heard_as_sentence
         echo "ok: Left: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
         expect_speech "Right goes on again" "Benachrichtigung Vergleich 3. " Right
-        enter_the_array
     fi
 done
 expect_speech "the last step tells the answer" "Benachrichtigung Alle $DIMENSION Positionen verglichen. NEIN." Right
