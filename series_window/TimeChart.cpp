@@ -12,7 +12,8 @@ TimeChart::TimeChart(QWidget* parent)
 std::unique_ptr<SeriesChartView> TimeChart::Blank() const { return std::make_unique<TimeChart>(); }
 
 void TimeChart::MakeLines(const SeriesSettings& settings) {
-    SetValueAxis(QString::fromUtf8(kTimeAxisTitle), QStringLiteral("%.1f"));
+    // As many digits as a tick needs: the best case takes a few nanoseconds.
+    SetValueAxis(QString::fromUtf8(kTimeAxisTitle), QStringLiteral("%.3g"));
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
         measured_[i] = nullptr;

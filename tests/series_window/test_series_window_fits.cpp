@@ -7,8 +7,10 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -222,6 +224,27 @@ TEST_F(SeriesWindowFits, NoChartTextIsCutOrOverlapsAtAnyFontSize) {
                 ADD_FAILURE() << name << ": " << problem;
         }
     }
+}
+
+// The time chart's ticks each read as their own value, down to the best
+// case's nanoseconds: no two alike, none rounded to 0 on the logarithmic axis.
+TEST_F(SeriesWindowFits, TheTimeAxisTicksReadAsTheirValues) {
+    auto* tabs = window_->findChild<QTabWidget*>(QStringLiteral("chartTabs"));
+    SeriesChartView* chart = window_->Times();
+    if (tabs->isVisible()) tabs->setCurrentWidget(chart);
+    QTest::qWait(100);
+    const QRectF plot = chart->mapFromScene(chart->chart()->plotArea()).boundingRect();
+    const QRegularExpression number(QStringLiteral("^[0-9.,]+$"));
+    QStringList ticks;
+    for (const ChartText& text : ChartTexts(chart, true)) {
+        if (text.box.right() <= plot.left() + 1 && number.match(text.text).hasMatch())
+            ticks << text.text;
+    }
+    ASSERT_GE(ticks.size(), 3) << ticks.join(QStringLiteral(" ")).toStdString();
+    EXPECT_EQ(QSet<QString>(ticks.begin(), ticks.end()).size(), ticks.size())
+        << ticks.join(QStringLiteral(" ")).toStdString();
+    for (const QString& tick : ticks)
+        EXPECT_NE(QLocale(QLocale::German).toDouble(tick), 0.0) << tick.toStdString();
 }
 
 // Every choice of the fill box shows whole in the settings column,
