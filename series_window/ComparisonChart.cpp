@@ -3,6 +3,7 @@
 #include <QXYSeries>
 
 #include "CaseStyle.h"
+#include "ChartTexts.h"
 #include "Utf8Text.h"
 
 namespace {
@@ -25,7 +26,7 @@ double ExpectedComparisons(SearchCase c, double n) {
 }  // namespace
 
 ComparisonChart::ComparisonChart(QWidget* parent)
-    : SeriesChartView(QStringLiteral("Vergleiche (Mittelwert)"), parent) {
+    : SeriesChartView(QString::fromUtf8(kComparisonChartTitle), parent) {
     Reset(SeriesSettings());
 }
 
@@ -34,7 +35,7 @@ std::unique_ptr<SeriesChartView> ComparisonChart::Blank() const {
 }
 
 void ComparisonChart::MakeLines(const SeriesSettings& settings) {
-    SetValueAxis(QStringLiteral("Vergleiche"), QStringLiteral("%.0f"));
+    SetValueAxis(QString::fromUtf8(kComparisonAxisTitle), QStringLiteral("%.0f"));
     const bool allEqual = settings.fill == FillKind::SameValue;
     exact_ = nullptr;
     for (const SearchCase c : kAllCases) {

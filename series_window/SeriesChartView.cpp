@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "CaseStyle.h"
+#include "ChartTexts.h"
 #include "Utf8Text.h"
 
 namespace {
@@ -102,7 +103,8 @@ void SeriesChartView::Reset(const SeriesSettings& settings) {
         delete axis;
     }
     logarithmic_ = settings.spacing == Spacing::Logarithmic;
-    dimensionAxis_ = NewAxis(logarithmic_, QStringLiteral("Dimension N"), QStringLiteral("%.0f"));
+    dimensionAxis_ =
+        NewAxis(logarithmic_, QString::fromUtf8(kDimensionAxisTitle), QStringLiteral("%.0f"));
     ScaleAxis(dimensionAxis_);
     chart()->addAxis(dimensionAxis_, Qt::AlignBottom);
     valueAxis_ = nullptr;

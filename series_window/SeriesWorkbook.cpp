@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CaseStyle.h"
+#include "ChartTexts.h"
 #include "ClassicNumbers.h"
 #include "StatusTexts.h"
 
@@ -46,9 +47,8 @@ public:
         WriteTable();
         WriteTiming();
         const auto beside = static_cast<lxw_col_t>(columns_.size() + 1);
-        AddChart("Vergleiche (Mittelwert)", "Vergleiche", Figure::Mean, 1, beside);
-        AddChart("Laufzeit je Suche (Median)", "Laufzeit in µs", Figure::Time, 1 + kChartHeight,
-                 beside);
+        AddChart(kComparisonChartTitle, kComparisonAxisTitle, Figure::Mean, 1, beside);
+        AddChart(kTimeChartTitle, kTimeAxisTitle, Figure::Time, 1 + kChartHeight, beside);
         return workbook_close(book_) == LXW_NO_ERROR;
     }
 
@@ -102,7 +102,7 @@ private:
                   lxw_col_t column) {
         lxw_chart* chart = workbook_add_chart(book_, LXW_CHART_SCATTER);
         chart_title_set_name(chart, title);
-        chart_axis_set_name(chart->x_axis, "Dimension N");
+        chart_axis_set_name(chart->x_axis, kDimensionAxisTitle);
         chart_axis_set_name(chart->y_axis, valueTitle);
         if (logarithmic_) {
             chart_axis_set_log_base(chart->x_axis, 10);

@@ -2,15 +2,17 @@
 
 #include <QXYSeries>
 
+#include "ChartTexts.h"
+
 TimeChart::TimeChart(QWidget* parent)
-    : SeriesChartView(QStringLiteral("Laufzeit je Suche (Median)"), parent) {
+    : SeriesChartView(QString::fromUtf8(kTimeChartTitle), parent) {
     Reset(SeriesSettings());
 }
 
 std::unique_ptr<SeriesChartView> TimeChart::Blank() const { return std::make_unique<TimeChart>(); }
 
 void TimeChart::MakeLines(const SeriesSettings& settings) {
-    SetValueAxis(QStringLiteral("Laufzeit in µs"), QStringLiteral("%.1f"));
+    SetValueAxis(QString::fromUtf8(kTimeAxisTitle), QStringLiteral("%.1f"));
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
         measured_[i] = nullptr;

@@ -24,7 +24,6 @@ public:
 
     ArrayView* Array() const { return view_; }
     PseudocodeList* Pseudocode() const { return code_; }
-    QScrollArea* Scroller() const { return scroll_; }
 
     // Positions 0..N-1 of the test array have new values, or the search is
     // another.

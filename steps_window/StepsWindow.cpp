@@ -257,8 +257,7 @@ void StepsWindow::SortTheArray() {
 
 bool StepsWindow::Blocked() const {
     const std::vector<SearchAlgorithm> chosen = search_->Algorithms();
-    return std::find(chosen.begin(), chosen.end(), SearchAlgorithm::Binary) != chosen.end() &&
-           !ArrayAscends();
+    return std::any_of(chosen.begin(), chosen.end(), NeedsAscendingArray) && !ArrayAscends();
 }
 
 bool StepsWindow::Finished() const {

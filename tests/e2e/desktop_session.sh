@@ -339,7 +339,8 @@ expect_exit_zero() {
     PROGRAM_PID=""
     WINDOW_ID=""
     if [ "$code" -ne 0 ]; then
-        echo "FAIL: $how ended the program with exit code $code" >&2
+        echo "FAIL: $how ended the program with exit code $code; its output:" >&2
+        cat "$WORK/program.log" >&2
         return 1
     fi
     echo "ok: $how ends the program with exit code 0"

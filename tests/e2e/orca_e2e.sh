@@ -112,7 +112,7 @@ expect_speech "Shift+Tab passes Absteigend" "Absteigend Druckknopf." shift+Tab
 expect_speech "Shift+Tab reaches Füllen" "Füllen Druckknopf." shift+Tab
 expect_speech "a bad value opens the error box" "ist kein gültiger Integerwert" space
 echo "Orca read the error box: $(spoken_since_mark | tr '\n' ' ')"
-if spoken_since_mark | LC_ALL=C.UTF-8 grep -qP '[\x{200e}\x{200f}\x{2066}-\x{2069}]'; then
+if speech_matches -P '[\x{200e}\x{200f}\x{2066}-\x{2069}]' <<<"$(spoken_since_mark)"; then
     echo "FAIL: direction marks reached the speech" >&2
     exit 1
 fi

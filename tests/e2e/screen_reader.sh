@@ -24,6 +24,9 @@
 #                            line and SPEECH_SECONDS to the seconds from the
 #                            mark to the moment the line was seen
 #   spoken_since_mark        prints the lines said since the mark
+#   speech_matches OPTIONS PATTERN  whether standard input matches, as
+#                            grep -q in a UTF-8 locale; ends the script
+#                            where grep cannot take the pattern
 #   expect_heard_as_sentence fails when SPOKEN_LINE holds symbols a German
 #                            voice reads out as words
 #   tab_until TEXT COUNT     presses Tab until Orca says TEXT, COUNT times
@@ -176,9 +179,22 @@ spoken_since_mark_holds() {
 # level: symbols, and the words Orca or the voice put in for them.
 SPOKEN_SYMBOLS='[]:;(){}=<>/\\*|_"µ[]|Doppelpunkt|Klammer'
 
+# Whether standard input holds a match of grep's options and pattern, read in
+# a UTF-8 locale whatever the caller's. A pattern grep cannot take ends the
+# script, since its error would otherwise pass for "no match".
+speech_matches() {
+    local status=0
+    LC_ALL=C.UTF-8 grep -q "$@" || status=$?
+    if [ "$status" -gt 1 ]; then
+        echo "FAIL: grep could not search with $*" >&2
+        exit 1
+    fi
+    return "$status"
+}
+
 # Fails when SPOKEN_LINE, meant as a sentence, holds such a symbol or word.
 expect_heard_as_sentence() {
-    if LC_ALL=C.UTF-8 grep -qE -- "$SPOKEN_SYMBOLS" <<<"$SPOKEN_LINE"; then
+    if speech_matches -E -- "$SPOKEN_SYMBOLS" <<<"$SPOKEN_LINE"; then
         echo "FAIL: \"$SPOKEN_LINE\" would be heard with its symbols" >&2
         exit 1
     fi
