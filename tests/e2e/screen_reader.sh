@@ -201,15 +201,23 @@ expect_heard_as_sentence() {
 }
 
 # Presses Tab, at most COUNT times, until a line said since the mark holds
-# TEXT; sets SPOKEN_LINE as wait_for_speech does.
+# TEXT; sets SPOKEN_LINE as wait_for_speech does. After each Tab it waits
+# for the key's echo and the first line of the focus speech, so that a slow
+# Orca is never passed by the next Tab.
 tab_until() {
     local text="$1"
     local count="$2"
     mark_speech
     for _ in $(seq "$count"); do
-        spoken_since_mark | grep -qF -- "$text" && break
+        local before
+        before=$(wc -l <"$SPOKEN")
         send_keys Tab
-        sleep 0.3
+        wait_until "Orca to speak after Tab" spoken_more_than $((before + 1)) || return 1
+        spoken_since_mark | grep -qF -- "$text" && break
     done
     wait_for_speech "$text"
+}
+
+spoken_more_than() {
+    [ "$(wc -l <"$SPOKEN")" -gt "$1" ]
 }
