@@ -376,8 +376,11 @@ void SeriesWindow::SetRunning(bool running) {
     if (running) table_->setFocus(Qt::OtherFocusReason);
 }
 
+// A series counts as running until the window shows its end: its results
+// are not yet among those a save writes. It may end while the question is
+// open.
 void SeriesWindow::closeEvent(QCloseEvent* event) {
-    const bool running = worker_->IsRunning();
+    const bool running = ticks_->isActive();
     const CloseAnswer answer =
         running || unsaved_ ? AskBeforeClosing(this, kTitle, running) : CloseAnswer::Discard;
     if (answer == CloseAnswer::Discard) {
@@ -385,13 +388,13 @@ void SeriesWindow::closeEvent(QCloseEvent* event) {
         QWidget::closeEvent(event);
         return;
     }
-    if (answer == CloseAnswer::Save && !running && Save()) {
+    if (answer == CloseAnswer::Save && !ticks_->isActive() && Save()) {
         QWidget::closeEvent(event);
         return;
     }
     event->ignore();
     // The series ends first; what it measured is saved at its end.
-    if (answer == CloseAnswer::Save && running) {
+    if (answer == CloseAnswer::Save && ticks_->isActive()) {
         saveThenClose_ = true;
         worker_->RequestStop();
     }
