@@ -6,7 +6,12 @@ against its baseline in the same run:
   program's page, served from 127.0.0.1, and when its .wasm finished loading;
   the median of RUNS loads with an empty cache each;
 - the presence test at 999,999 without a match (bench/presence_timing) in a
-  page against the same program built natively: median time per scan, ratio.
+  page against the same program built natively: median time per scan, ratio;
+- the series a class starts with, Messreihe's defaults, run to its end
+  without a window (bench/series_timing) in a page against the same program
+  built natively: median time per series, ratio, and the clock's resolution
+  the series found in each (a browser's coarse clock makes every timed
+  section of the series last longer, up to SectionTimer's 2 ms).
 
 Usage: web_bench.py SITE WEB_BUILD NATIVE_BUILD
 """
@@ -43,10 +48,15 @@ FIRST_DRAW = """
 WASM_LOADED = ("(performance.getEntriesByType('resource').find(entry => entry.name.endsWith('.wasm'))"
                " || {}).responseEnd")
 
+# The timing programs of bench/, each printing one line "NAME MEDIAN LEAST
+# COMPARISONS": the presence test's nanoseconds per scan, the default series'
+# milliseconds per series, followed by the clock's resolution it found.
+TIMINGS = ("presence_timing", "series_timing")
+
 TIMING_PAGE = """<!DOCTYPE html>
-<html><head><meta charset="utf-8"><title>presence_timing</title>
-<script>var Module = { print: (text) => { window.timing = text; } };</script>
-<script src="presence_timing.js"></script></head><body></body></html>
+<html><head><meta charset="utf-8"><title>{name}</title>
+<script>var Module = {{ print: (text) => {{ window.timing = text; }} }};</script>
+<script src="{name}.js"></script></head><body></body></html>
 """
 
 
@@ -64,46 +74,83 @@ def first_paint(view, site, program):
 
 
 def timing_line(text):
-    name, median, least, comparisons = text.split()
-    return float(median), float(least), int(comparisons)
+    """MEDIAN, LEAST, COMPARISONS and whatever integers follow them."""
+    name, median, least, *counts = text.split()
+    return (float(median), float(least), *map(int, counts))
+
+
+def native_timing(native_build, name):
+    return timing_line(subprocess.run([os.path.join(native_build, "bench", name)],
+                                      capture_output=True, text=True, check=True).stdout)
+
+
+def timing_folder_for(web_build):
+    """A folder with a page for each timing program of the web build."""
+    folder = tempfile.mkdtemp(prefix="web-bench-")
+    for name in TIMINGS:
+        for suffix in (".js", ".wasm"):
+            shutil.copy(os.path.join(web_build, "bench", name + suffix), folder)
+        with open(os.path.join(folder, f"{name}.html"), "w") as page:
+            page.write(TIMING_PAGE.format(name=name))
+    return folder
+
+
+def page_timing(view, timing_site, name):
+    view.open(timing_site.url(f"{name}.html"), 800, 600)
+    return timing_line(engines.wait_for(f"{name} in the page", lambda: view.evaluate("window.timing"),
+                                        patience=300))
+
+
+def report_first_paints(view, site, site_folder):
+    programs = sorted(name[:-5] for name in os.listdir(site_folder)
+                      if name.endswith(".html") and name[0].isupper())
+    for program in programs:
+        draw, load, fastest, slowest = first_paint(view, site, program)
+        print(f"{program}: first paint {draw:.0f} ms after navigation (median of {RUNS}, "
+              f"{fastest:.0f}-{slowest:.0f}), .wasm loaded after {load:.0f} ms")
+
+
+def report_ratios(native, page):
+    """Gives 0 when the page and the native program measured alike, else 1."""
+    for name in TIMINGS:
+        if page[name][2] != native[name][2]:
+            print(f"{name}: the page counted {page[name][2]} comparisons, "
+                  f"the native program {native[name][2]}")
+            return 1
+    scan_native, scan_page = native["presence_timing"], page["presence_timing"]
+    print(f"presence test at 999,999 ({scan_native[2]} comparisons): native {scan_native[0] / 1e6:.3f} ms, "
+          f"page {scan_page[0] / 1e6:.3f} ms per scan (medians; fastest {scan_native[1] / 1e6:.3f} and "
+          f"{scan_page[1] / 1e6:.3f} ms); page / native = {scan_page[0] / scan_native[0]:.2f}")
+    series_native, series_page = native["series_timing"], page["series_timing"]
+    print(f"default series ({series_native[2]} comparisons at the fewest and most): native "
+          f"{series_native[0] / 1e3:.3f} s, page {series_page[0] / 1e3:.3f} s per series (medians; "
+          f"fastest {series_native[1] / 1e3:.3f} and {series_page[1] / 1e3:.3f} s); "
+          f"page / native = {series_page[0] / series_native[0]:.1f}; the clock's resolution "
+          f"{series_native[3]} ns natively, {series_page[3] / 1e3:g} µs in the page")
+    return 0
 
 
 def main():
     site_folder, web_build, native_build = sys.argv[1:4]
-    native = timing_line(subprocess.run([os.path.join(native_build, "bench", "presence_timing")],
-                                        capture_output=True, text=True, check=True).stdout)
-    timing_folder = tempfile.mkdtemp(prefix="web-bench-")
+    timing_folder = timing_folder_for(web_build)
     try:
-        for suffix in (".js", ".wasm"):
-            shutil.copy(os.path.join(web_build, "bench", "presence_timing" + suffix), timing_folder)
-        with open(os.path.join(timing_folder, "index.html"), "w") as page:
-            page.write(TIMING_PAGE)
         site = Site(site_folder)
         timing_site = Site(timing_folder)
         try:
             with engines.Chromium() as view:
                 view.call("Page.addScriptToEvaluateOnNewDocument", source=FIRST_DRAW)
-                programs = sorted(name[:-5] for name in os.listdir(site_folder)
-                                  if name.endswith(".html") and name[0].isupper())
-                for program in programs:
-                    draw, load, fastest, slowest = first_paint(view, site, program)
-                    print(f"{program}: first paint {draw:.0f} ms after navigation (median of {RUNS}, "
-                          f"{fastest:.0f}-{slowest:.0f}), .wasm loaded after {load:.0f} ms")
-                view.open(timing_site.url("index.html"), 800, 600)
-                page = timing_line(engines.wait_for("the timing in the page", lambda: view.evaluate(
-                    "window.timing"), patience=120))
+                report_first_paints(view, site, site_folder)
+                # Native and page in turn, each timing beside its baseline.
+                native, page = {}, {}
+                for name in TIMINGS:
+                    native[name] = native_timing(native_build, name)
+                    page[name] = page_timing(view, timing_site, name)
         finally:
             site.close()
             timing_site.close()
     finally:
         shutil.rmtree(timing_folder, ignore_errors=True)
-    if page[2] != native[2]:
-        print(f"the page compared {page[2]} times, the native program {native[2]}")
-        return 1
-    print(f"presence test at 999,999 ({native[2]} comparisons): native {native[0] / 1e6:.3f} ms, "
-          f"page {page[0] / 1e6:.3f} ms per scan (medians; fastest {native[1] / 1e6:.3f} and "
-          f"{page[1] / 1e6:.3f} ms); page / native = {page[0] / native[0]:.2f}")
-    return 0
+    return report_ratios(native, page)
 
 
 if __name__ == "__main__":
