@@ -27,12 +27,15 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void SetLines(SearchAlgorithm a);
     void MarkCurrentRow();
+    bool Narrower() const;
 
     SearchAlgorithm algorithm_ = SearchAlgorithm::Linear;
     PseudocodeLine current_ = PseudocodeLine::Loop;
     std::optional<PseudocodeLine> next_;
+    bool narrower_ = false;
 };
