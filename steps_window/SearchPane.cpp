@@ -69,6 +69,7 @@ SearchPane::SearchPane(int index, QWidget* parent)
     layout->addLayout(middle, 1);
     layout->addWidget(CodeColumn());
     connect(view_, &ArrayView::focusChanged, this, &SearchPane::ShowArrayFocus);
+    connect(view_, &ArrayView::cursorMoved, this, &SearchPane::Reveal);
 }
 
 QLabel* SearchPane::Variable(const QString& caption, const char* name) {
