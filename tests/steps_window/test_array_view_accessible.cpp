@@ -115,10 +115,10 @@ TEST_F(ArrayViewAccessible, HomeEndUpAndDownMoveTheFocusedCellOutsidePicking) {
         Qt::Key key;
         int focused;
     };
-    for (const Case& c : {Case{Qt::Key_Home, 0}, Case{Qt::Key_Down, 9}, Case{Qt::Key_Down, 9},
-                          Case{Qt::Key_Up, 0}, Case{Qt::Key_Up, 0}, Case{Qt::Key_End, 9},
-                          Case{Qt::Key_Left, 9}, Case{Qt::Key_Right, 9}, Case{Qt::Key_Home, 0},
-                          Case{Qt::Key_Right, 0}}) {
+    for (const Case& c :
+         {Case{Qt::Key_Home, 0}, Case{Qt::Key_Down, 9}, Case{Qt::Key_Down, 9}, Case{Qt::Key_Up, 0},
+          Case{Qt::Key_Up, 0}, Case{Qt::Key_End, 9}, Case{Qt::Key_Left, 9}, Case{Qt::Key_Right, 9},
+          Case{Qt::Key_Home, 0}, Case{Qt::Key_Right, 0}}) {
         QTest::keyClick(&view_, c.key);
         EXPECT_FALSE(view_.Picking());
         EXPECT_EQ(view_.FocusedPosition(), c.focused) << c.key;
