@@ -2,7 +2,6 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -35,9 +34,7 @@ StepCommands::StepCommands(QWidget* parent)
     grid->addWidget(restart_, 1, 1);
     grid->addWidget(toEnd_, 2, 0, 1, 2);
     auto* form = new QFormLayout;
-    auto* label = new QLabel(QStringLiteral("&Vergleiche je Sekunde:"));
-    label->setBuddy(speed_);
-    form->addRow(label, speed_);
+    form->addRow(BuddyLabel(QStringLiteral("&Vergleiche je Sekunde:"), speed_), speed_);
     grid->addLayout(form, 3, 0, 1, 2);
 
     // Every quick press of Alt+S or Alt+Z is a step, as every press of an arrow is.

@@ -13,14 +13,13 @@
 # heard with the way it goes on; halfway, entering the array names the cell
 # of the last comparison, Home, End, Up and Down are heard cell by cell, and
 # entering the pseudocode names its current line, from which Down and Up go.
-# Prints what Orca said for the first three steps, the way back and the end,
-# for every binary step, and for the lists.
+# Prints what Orca said at each step.
 # Usage: steps_orca_e2e.sh PROGRAM
 set -eu
 PROGRAM="$1"
 HERE=$(dirname "$0")
-. "$HERE/desktop_session.sh"
-. "$HERE/screen_reader.sh"
+. "$HERE/../support/desktop_session.sh"
+. "$HERE/../support/screen_reader.sh"
 
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -28,19 +27,6 @@ WINDOW_TITLE="Schritt für Schritt: Suchen auf Vorhandensein"
 DIMENSION=20
 # A whole number as the program writes it, with a true minus sign.
 NUMBER=$'\u2212?[0-9]+'
-
-# Types the keys and waits until Orca says a line holding the text.
-expect_speech() {
-    local what="$1"
-    local text="$2"
-    shift 2
-    mark_speech
-    send_keys "$@"
-    wait_for_speech "$text" || {
-        echo "FAIL: $what" >&2
-        exit 1
-    }
-}
 
 # Fails unless the line Orca said last is the whole of the extended regular
 # expression.
@@ -75,7 +61,6 @@ expect_speech "Alt+C searches a number the array lacks" "Benachrichtigung Bereit
 expect_line_is "Benachrichtigung Bereit\. Gesucht wird ($NUMBER) unter $DIMENSION Positionen\."
 expect_heard_as_sentence
 searched=$(sed -E "s/^Benachrichtigung Bereit\. Gesucht wird ($NUMBER) .*/\1/" <<<"$SPOKEN_LINE")
-echo "ok: Alt+C: \"$SPOKEN_LINE\""
 
 step_sentence() {
     echo "Vergleich $1\. Position $(($1 - 1)) hat den Wert ($NUMBER), gesucht ist $searched\."
@@ -90,18 +75,15 @@ for ((k = 1; k <= DIMENSION; k++)); do
         echo "FAIL: step $k compared $value, not less than the searched $searched" >&2
         exit 1
     fi
-    ((k > 3)) || echo "ok: step $k: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
     if ((k == 3)); then
         expect_speech "Left goes back" "Benachrichtigung Zurück zu Vergleich 2. " Left
         expect_line_is "Benachrichtigung Zurück zu $(step_sentence 2)"
         expect_heard_as_sentence
-        echo "ok: Left: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
         expect_speech "Right goes on again" "Benachrichtigung Vergleich 3. " Right
     fi
 done
 expect_speech "the last step tells the answer" "Benachrichtigung Alle $DIMENSION Positionen verglichen. NEIN." Right
 expect_line_is "Benachrichtigung Alle $DIMENSION Positionen verglichen\. NEIN\."
-echo "ok: step $((DIMENSION + 1)): \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 
 # Flat review, line by line from its top line down (KP_Home goes a line up,
 # KP_Page_Up a line down), reaches the variables with their values.
@@ -132,7 +114,6 @@ send_keys ctrl+a 1
 expect_speech "playing at 1 a second tells the first step short" \
     "Benachrichtigung Position 0, Wert " alt+a
 expect_line_is "Benachrichtigung Position 0, Wert ($NUMBER)\."
-echo "ok: played at 1 a second: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 wait_for_speech "Benachrichtigung Position 1, Wert "
 echo "ok: and the next: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 send_keys alt+a
@@ -160,7 +141,6 @@ wait_for_speech "Zufallszahlen." || {
 }
 echo "ok: the fill's choice box says its value: \"$SPOKEN_LINE\""
 expect_speech "Down changes the fill" "Benachrichtigung Aufsteigend." Down
-echo "ok: Down in the fill's choice box: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 # The new fill starts a new scan for the same number, which is told too.
 wait_for_speech "Benachrichtigung Bereit. Gesucht wird $searched unter $DIMENSION Positionen." || {
     echo "FAIL: the ascending fill's new scan was not told" >&2
@@ -176,7 +156,6 @@ wait_for_speech "Lineare Suche." || {
 }
 echo "ok: the choice of the search says its value: \"$SPOKEN_LINE\""
 expect_speech "Down chooses the binary search" "Benachrichtigung Binäre Suche." Down
-echo "ok: Down in the choice of the search: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 wait_for_speech "Benachrichtigung Bereit. Gesucht wird $searched unter $DIMENSION Positionen, Links ist 0, " || {
     echo "FAIL: the binary search's new scan was not told" >&2
     exit 1
@@ -214,7 +193,6 @@ probe() {
         echo "FAIL: binary step $probes compared $value with $searched and went on $way" >&2
         exit 1
     }
-    echo "ok: binary step $probes: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 }
 probe
 probe
@@ -230,39 +208,31 @@ expect_speech "Alt+V reaches the speed again" "Vergleiche je Sekunde" alt+v
 expect_speech "Tab enters the array" "Position " Tab
 cell_is "$middle"
 expect_line_is "Position $middle, Wert ($NUMBER), wird verglichen, Mitte\.?"
-echo "ok: entering the array names the cell of the last comparison: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 # Home, End, Up and Down move the focus mark and are heard, outside picking.
 expect_speech "Home goes to the first cell" "Position 0, " Home
 cell_is 0
-echo "ok: Home in the array: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 expect_speech "End goes to the last cell" "Position $((DIMENSION - 1)), " End
 cell_is $((DIMENSION - 1))
-echo "ok: End in the array: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 expect_speech "Up goes a row up" "Position " Up
 above=$(sed -E 's/^Position ([0-9]+), .*/\1/' <<<"$SPOKEN_LINE")
 if ((above >= DIMENSION - 1)); then
     echo "FAIL: Up in the array went to position $above" >&2
     exit 1
 fi
-echo "ok: Up in the array: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 expect_speech "Down goes a row down again" "Position $((DIMENSION - 1)), " Down
 cell_is $((DIMENSION - 1))
-echo "ok: Down in the array: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 expect_speech "Tab enters the pseudocode" "(aktuelle Zeile)" Tab
 current_line="$SPOKEN_LINE"
-echo "ok: entering the pseudocode names the current line: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 expect_speech "Down goes to the line after the current one" "" Down
 if [ "$SPOKEN_LINE" = "$current_line" ]; then
     echo "FAIL: Down in the pseudocode stayed on the current line" >&2
     exit 1
 fi
-echo "ok: Down in the pseudocode: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 expect_speech "Up goes back to the current line" "(aktuelle Zeile)" Up
 if [ "$SPOKEN_LINE" != "$current_line" ]; then
     echo "FAIL: Up in the pseudocode said \"$SPOKEN_LINE\", not the current line" >&2
     exit 1
 fi
-echo "ok: Up in the pseudocode: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 for stop in "Position " "Vergleiche je Sekunde" "bis zum Ende Druckknopf."; do
     expect_speech "Shift+Tab goes back to $stop" "$stop" shift+Tab
 done
