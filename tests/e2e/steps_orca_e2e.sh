@@ -171,17 +171,24 @@ expect_speech "Shift+Tab leaves the choice of the search" "Feld neu füllen Druc
 
 # One probe of the binary search: Right, and Orca tells the comparison of
 # Feld[Mitte], Mitte being (Links + Rechts) div 2 of the range still open,
-# and which way the search goes on; the range follows that way.
+# and which way the search goes on, the range following that way; or that
+# the number was found there.
 left=0
 right=$((DIMENSION - 1))
 probes=0
 middle=""
+found=""
 probe() {
     middle=$(((left + right) / 2))
     probes=$((probes + 1))
-    expect_speech "binary step $probes is told" "Benachrichtigung Vergleich $probes. " Right
-    expect_line_is "Benachrichtigung Vergleich $probes\. Position $middle hat den Wert ($NUMBER), (kleiner|größer) als $searched, also weiter (rechts|links) von Position $middle\."
+    expect_speech "binary step $probes is told" "Benachrichtigung " Right
     expect_heard_as_sentence
+    if [[ "$SPOKEN_LINE" == "Benachrichtigung Gefunden "* ]]; then
+        expect_line_is "Benachrichtigung Gefunden an Position $middle nach $probes Vergleich(en)?\. JA\."
+        found="$middle"
+        return
+    fi
+    expect_line_is "Benachrichtigung Vergleich $probes\. Position $middle hat den Wert ($NUMBER), (kleiner|größer) als $searched, also weiter (rechts|links) von Position $middle\."
     local value way
     value=$(integer "$(sed -E "s/^.* hat den Wert ($NUMBER), .*/\1/" <<<"$SPOKEN_LINE")")
     way=$(sed -E 's/^.*, (kleiner|größer) als .*, also weiter (rechts|links) .*$/\1 \2/' <<<"$SPOKEN_LINE")
@@ -211,6 +218,7 @@ expect_line_is "Position $middle, Wert ($NUMBER), wird verglichen, Mitte\.?"
 # Home, End, Up and Down move the focus mark and are heard, outside picking.
 expect_speech "Home goes to the first cell" "Position 0, " Home
 cell_is 0
+first_value=$(sed -E "s/^Position 0, Wert ($NUMBER), .*/\1/" <<<"$SPOKEN_LINE")
 expect_speech "End goes to the last cell" "Position $((DIMENSION - 1)), " End
 cell_is $((DIMENSION - 1))
 expect_speech "Up goes a row up" "Position " Up
@@ -237,11 +245,15 @@ for stop in "Position " "Vergleiche je Sekunde" "bis zum Ende Druckknopf."; do
     expect_speech "Shift+Tab goes back to $stop" "$stop" shift+Tab
 done
 
-# On to the answer: no more than floor(log2 N) + 1 comparisons, all of them
-# for the worst case.
+# On to the answer: floor(log2 N) + 1 comparisons for the worst case, a
+# number above all values, then NEIN as a step of its own.
 while ((left <= right)); do
     probe
 done
+if [ -n "$found" ]; then
+    echo "FAIL: the worst case's number $searched was found at position $found" >&2
+    exit 1
+fi
 expect_speech "the binary search tells its answer" "Benachrichtigung Kein Bereich mehr offen, Links ist $left, Rechts ist $right, nach $probes Vergleichen. NEIN." Right
 expect_heard_as_sentence
 worst=$(awk "BEGIN { n = $DIMENSION; k = 0; while (n > 1) { n = int(n / 2); k++ } print k + 1 }")
@@ -249,7 +261,37 @@ if ((probes != worst)); then
     echo "FAIL: the worst case took $probes comparisons, not $worst" >&2
     exit 1
 fi
-echo "ok: the binary search's answer after $probes comparisons: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+echo "ok: the worst case's answer after $probes comparisons: \"$SPOKEN_LINE\""
+
+# The first cell's value, typed as the searched number, sends the binary
+# search left at every probe until it hits a cell holding it: JA, in no more
+# comparisons than the worst case's.
+first_value=$(integer "$first_value")
+expect_speech "Alt+G reaches the searched number" "Gesuchte Zahl" alt+g
+keys=()
+for ((i = 0; i < ${#first_value}; i++)); do
+    key="${first_value:i:1}"
+    keys+=("${key/-/minus}")
+done
+send_keys ctrl+a "${keys[@]}" Return
+wait_for_speech "Benachrichtigung Bereit. Gesucht wird ${first_value/-/$'\u2212'} unter " || {
+    echo "FAIL: the typed number did not start a new binary search" >&2
+    exit 1
+}
+searched="${first_value/-/$'\u2212'}"
+expect_speech "Tab reaches a button" "aus dem Feld wählen" Tab
+left=0
+right=$((DIMENSION - 1))
+probes=0
+found=""
+while ((left <= right)) && [ -z "$found" ]; do
+    probe
+done
+if [ -z "$found" ] || ((probes > worst)); then
+    echo "FAIL: the first cell's value was not found within $worst comparisons" >&2
+    exit 1
+fi
+echo "ok: the first cell's value found after $probes comparisons: \"$SPOKEN_LINE\""
 
 send_keys alt+F4
 expect_exit_zero "Alt+F4 in Schrittweise"
