@@ -64,10 +64,13 @@ void ArrayView::Show(const Stepper& stepper) {
         return;
     }
     const CellGrid grid = Grid();
-    update(grid.Slot(FocusedPosition()));
+    const int marked = FocusedPosition();
     stepper_ = stepper;
     mark_ = -1;
-    update(grid.Slot(FocusedPosition()));
+    if (hasFocus() && marked != FocusedPosition()) {
+        update(grid.Slot(marked));
+        update(grid.Slot(FocusedPosition()));
+    }
     for (int p = 0; p < Count(); ++p) {
         Shown now = ShownAt(p);
         if (now == shown_[static_cast<std::size_t>(p)]) continue;
@@ -96,9 +99,10 @@ int ArrayView::Current() const {
 
 void ArrayView::SetPicking(bool picking) {
     if (picking == Picking()) return;
-    const int before = cursor_;
-    cursor_ = picking ? std::max(0, Current()) : -1;
-    update(Grid().Slot(std::max(before, cursor_)));
+    const int before = FocusedPosition();
+    cursor_ = picking ? std::max(0, before) : -1;
+    update(Grid().Slot(before));
+    update(Grid().Slot(FocusedPosition()));
     if (picking) {
         emit cursorMoved(cursor_);
         TellFocus(cursor_);

@@ -37,8 +37,8 @@ public:
     std::int32_t ValueAt(int position) const;
     // The position of the last comparison, -1 before the first.
     int Current() const;
-    // Whether a cell is to be picked; the cursor starts on the cell being
-    // compared, or on the first.
+    // Whether a cell is to be picked; the cursor starts on the focused cell
+    // (the one being compared, or the first, unless a key moved the mark).
     void SetPicking(bool picking);
     bool Picking() const { return cursor_ >= 0; }
     // The cell under the cursor, -1 while none is to be picked.

@@ -134,17 +134,21 @@ TEST_F(ArrayViewLook, ThePickingCursorMarksOneCell) {
 }
 
 // While the view has the keyboard focus, the focus mark frames the focused
-// cell alone, outside picking: the compared cell, or where Home put it. The
-// picking cursor takes its place while a cell is to be picked.
+// cell alone, outside picking: the compared cell, or where End put it. The
+// picking cursor takes its place, starting there, while a cell is to be
+// picked.
 TEST_F(ArrayViewLook, TheFocusMarkFramesTheFocusedCellWhileTheViewHasTheFocus) {
     EXPECT_EQ(Marked(Painted(-1)), std::vector<int>{});
     ASSERT_TRUE(ShowActive(view_, &view_));
     EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{2});
+    QTest::keyClick(&view_, Qt::Key_End);
+    EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{9});
+    view_.SetPicking(true);
+    EXPECT_EQ(view_.Cursor(), 9);
     QTest::keyClick(&view_, Qt::Key_Home);
     EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{0});
-    view_.SetPicking(true);
-    EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{2});
     view_.SetPicking(false);
+    EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{9});
     view_.clearFocus();
     EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{});
 }
