@@ -33,6 +33,7 @@ private:
     void SetLines(SearchAlgorithm a);
     void MarkCurrentRow();
     bool Narrower() const;
+    void TellCurrentRow();
 
     SearchAlgorithm algorithm_ = SearchAlgorithm::Linear;
     PseudocodeLine current_ = PseudocodeLine::Loop;
