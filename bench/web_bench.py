@@ -126,7 +126,7 @@ def report_ratios(native, page):
           f"{series_native[0] / 1e3:.3f} s, page {series_page[0] / 1e3:.3f} s per series (medians; "
           f"fastest {series_native[1] / 1e3:.3f} and {series_page[1] / 1e3:.3f} s); "
           f"page / native = {series_page[0] / series_native[0]:.1f}; the clock's resolution "
-          f"{series_native[3]} ns natively, {series_page[3] / 1e3:g} µs in the page")
+          f"{series_native[3]} ns natively, {series_page[3] / 1e3:.0f} µs in the page")
     return 0
 
 
