@@ -174,10 +174,9 @@ void SeriesWindow::Measure() {
         QMessageBox::warning(this, kTitle, Utf8Text(*problem));
         return;
     }
-    results_ = SeriesTable();
-    results_.cases = settings.cases;
+    results_ = MeasuredBy(settings);
     askedSteps_ = settings.steps;
-    table_->Reset(settings.cases);
+    table_->Reset(results_);
     comparisons_->Reset(settings);
     times_->Reset(settings);
     timing_->clear();

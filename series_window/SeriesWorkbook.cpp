@@ -39,7 +39,7 @@ public:
           book_(New(path, temporaryFolder_)),
           table_(table),
           logarithmic_(logarithmic),
-          columns_(SeriesColumns(table.cases)) {}
+          columns_(SeriesColumns(table)) {}
 
     bool Write() {
         if (!book_) return false;
@@ -82,13 +82,14 @@ private:
     void WriteTiming() {
         const lxw_row_t row = LastRow() + 2;
         lxw_format* timing = Decimals(kTimingDecimals);
-        worksheet_write_string(sheet_, row, 0, "Messaufwand je Messung in µs, abgezogen", nullptr);
+        const std::string overhead =
+            std::string(kOverheadName) + " in µs, " + std::string(kSubtracted);
+        worksheet_write_string(sheet_, row, 0, overhead.c_str(), nullptr);
         worksheet_write_number(sheet_, row, 1,
                                static_cast<double>(table_.clockOverheadNanoseconds) / 1000, timing);
         const std::optional<double> slope = NanosecondsPerComparison(table_);
         if (!slope) return;
-        worksheet_write_string(sheet_, row + 1, 0,
-                               "ns je Vergleich (Steigung des schlechtesten Falls)", nullptr);
+        worksheet_write_string(sheet_, row + 1, 0, SlopeName(table_).c_str(), nullptr);
         worksheet_write_number(sheet_, row + 1, 1, *slope, timing);
     }
 
@@ -110,7 +111,7 @@ private:
         }
         chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
         for (std::size_t c = 0; c < columns_.size(); ++c) {
-            if (columns_[c].figure == figure) AddSeries(chart, *columns_[c].searchCase, c);
+            if (columns_[c].figure == figure) AddSeries(chart, columns_[c], c);
         }
         lxw_chart_options size = {};
         size.x_scale = 1.5;
@@ -118,17 +119,20 @@ private:
         worksheet_insert_chart_opt(sheet_, row, column, chart, &size);
     }
 
-    void AddSeries(lxw_chart* chart, SearchCase c, std::size_t valueColumn) {
+    // The binary search's markers are drawn open, as in the window.
+    void AddSeries(lxw_chart* chart, const SeriesColumn& column, std::size_t valueColumn) {
+        const SearchCase c = *column.searchCase;
         lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
         chart_series_set_categories(series, kSheet, 1, 0, LastRow(), 0);
         const auto values = static_cast<lxw_col_t>(valueColumn);
         chart_series_set_values(series, kSheet, 1, values, LastRow(), values);
-        const std::string name(CaseName(c));
+        const std::string name = MeasuredName(table_, column.algorithm, c);
         chart_series_set_name(series, name.c_str());
         chart_series_set_marker_type(series, Marker(c));
-        chart_series_set_marker_size(series, 7);
+        chart_series_set_marker_size(series, column.algorithm == SearchAlgorithm::Binary ? 11 : 7);
         lxw_chart_fill fill = {};
         fill.color = kCaseRgb[CaseIndex(c)] & 0xffffff;
+        fill.none = column.algorithm == SearchAlgorithm::Binary;
         chart_series_set_marker_fill(series, &fill);
         lxw_chart_line border = {};
         border.color = fill.color;

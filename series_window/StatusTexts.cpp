@@ -59,13 +59,20 @@ QString SavedText(const QString& csvPath) {
            QStringLiteral(", daneben die Arbeitsmappe (.xlsx) und die Diagramme als PNG und SVG.");
 }
 
+std::string SlopeName(const SeriesTable& table) {
+    if (table.Measured(SearchAlgorithm::Binary))
+        return "ns je Vergleich der linearen Suche (Steigung ihres schlechtesten Falls)";
+    return "ns je Vergleich (Steigung des schlechtesten Falls)";
+}
+
 QString TimingText(const SeriesTable& table) {
-    QString text = QStringLiteral("Messaufwand je Messung: ") +
-                   Microseconds(table.clockOverheadNanoseconds) +
-                   QStringLiteral(", abgezogen; Auflösung der Uhr: ") +
-                   Microseconds(table.clockResolutionNanoseconds) + QStringLiteral(".");
+    QString text = Utf8Text(kOverheadName) + QStringLiteral(": ") +
+                   Microseconds(table.clockOverheadNanoseconds) + QStringLiteral(", ") +
+                   Utf8Text(kSubtracted) + QStringLiteral("; ") + Utf8Text(kResolutionName) +
+                   QStringLiteral(": ") + Microseconds(table.clockResolutionNanoseconds) +
+                   QStringLiteral(".");
     const std::optional<double> slope = NanosecondsPerComparison(table);
-    text += QStringLiteral("\nns je Vergleich (Steigung des schlechtesten Falls): ");
+    text += QLatin1Char('\n') + Utf8Text(SlopeName(table)) + QStringLiteral(": ");
     text += slope ? Utf8Text(GermanNumber(*slope, kTimingDecimals)) : QStringLiteral("–");
     return text;
 }

@@ -16,6 +16,15 @@ QString SavedText(const QString& csvPath);
 // The decimals of the clock's cost and of the time per comparison.
 inline constexpr int kTimingDecimals = 3;
 
+// The names of what the times rest on, in UTF-8, the same in the window's
+// lines and in the workbook: the clock's own cost, which every time has
+// subtracted, the clock's resolution, and the time per comparison of the
+// linear search, which names its search where the binary search is measured.
+inline constexpr char kOverheadName[] = "Messaufwand je Messung";
+inline constexpr char kSubtracted[] = "abgezogen";
+inline constexpr char kResolutionName[] = "Auflösung der Uhr";
+std::string SlopeName(const SeriesTable& table);
+
 // What the times of a finished series rest on: the clock's own cost that
 // every time has subtracted and the clock's resolution, and the time per
 // comparison fitted to the worst case.

@@ -185,7 +185,7 @@ TEST_F(SeriesSaving, WritesAWorkbookWithTheTablesNumbersAndScatterCharts) {
     ASSERT_TRUE(window_->SaveTo(csv));
     const QJsonObject book = ReadWorkbook(Path(QStringLiteral("reihe.xlsx")));
     const SeriesTable& table = window_->Results();
-    const std::vector<SeriesColumn> columns = SeriesColumns(table.cases);
+    const std::vector<SeriesColumn> columns = SeriesColumns(table);
     const QJsonArray rows = book[QStringLiteral("rows")].toArray();
     ASSERT_GE(rows.size(), static_cast<qsizetype>(table.rows.size() + 1));
     const QJsonArray headers = rows[0].toArray();

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::size_t kLinear = AlgorithmIndex(SearchAlgorithm::Linear);
+
 struct RunningCase {
     const char* name;
     SeriesProgress progress;
@@ -77,8 +79,8 @@ SeriesTable WithWorstCase(double atThousand, double atTwoThousand) {
     table.rows[0].dimension = 1000;
     table.rows[1].dimension = 2000;
     const std::size_t worst = CaseIndex(SearchCase::Worst);
-    table.rows[0].cases[worst].medianMicroseconds = atThousand;
-    table.rows[1].cases[worst].medianMicroseconds = atTwoThousand;
+    table.rows[0].figures[kLinear][worst].medianMicroseconds = atThousand;
+    table.rows[1].figures[kLinear][worst].medianMicroseconds = atTwoThousand;
     return table;
 }
 
@@ -105,19 +107,19 @@ TEST(ChartSummaries, SayHowEachMeasuredCaseGrows) {
     table.cases[CaseIndex(SearchCase::Average)] = false;
     const std::size_t worst = CaseIndex(SearchCase::Worst);
     const std::size_t best = CaseIndex(SearchCase::Best);
-    table.rows[0].cases[worst].meanComparisons = 1000;
-    table.rows[1].cases[worst].meanComparisons = 2000;
-    table.rows[0].cases[best].meanComparisons = 1;
-    table.rows[1].cases[best].meanComparisons = 1;
-    table.rows[0].cases[best].medianMicroseconds = 0.02;
-    table.rows[1].cases[best].medianMicroseconds = 0.02;
+    table.rows[0].figures[kLinear][worst].meanComparisons = 1000;
+    table.rows[1].figures[kLinear][worst].meanComparisons = 2000;
+    table.rows[0].figures[kLinear][best].meanComparisons = 1;
+    table.rows[1].figures[kLinear][best].meanComparisons = 1;
+    table.rows[0].figures[kLinear][best].medianMicroseconds = 0.02;
+    table.rows[1].figures[kLinear][best].medianMicroseconds = 0.02;
     EXPECT_EQ(ComparisonsSummary(table).toStdString(),
               "Schlechtester Fall von 1000 bis 2000 Vergleiche, wächst wie N. Bester Fall immer 1 "
               "Vergleich.");
     EXPECT_EQ(TimesSummary(table).toStdString(),
               "Schlechtester Fall von 0,500 bis 0,780 Mikrosekunden je Suche, wächst langsamer "
               "als N. Bester Fall immer 0,020 Mikrosekunden je Suche.");
-    table.rows[1].cases[best].medianMicroseconds = 0.025;
+    table.rows[1].figures[kLinear][best].medianMicroseconds = 0.025;
     EXPECT_TRUE(TimesSummary(table).endsWith(
         "Bester Fall von 0,020 bis 0,025 Mikrosekunden je Suche, bleibt etwa gleich."))
         << TimesSummary(table).toStdString();
