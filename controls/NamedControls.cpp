@@ -15,6 +15,12 @@ QSpinBox* NamedNumber(const char* name, int minimum, int maximum) {
     return box;
 }
 
+QLabel* BuddyLabel(const QString& caption, QWidget* buddy) {
+    auto* label = new QLabel(caption);
+    label->setBuddy(buddy);
+    return label;
+}
+
 QSpinBox* ConfirmedNumber(const char* name, int minimum, int maximum) {
     QSpinBox* box = NamedNumber(name, minimum, maximum);
     box->setKeyboardTracking(false);

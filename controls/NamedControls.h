@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -8,6 +9,10 @@
 // separators and aligned right.
 QPushButton* NamedButton(const QString& caption, const char* name);
 QSpinBox* NamedNumber(const char* name, int minimum, int maximum);
+
+// A label that names the control beside it, its access key focusing the
+// control.
+QLabel* BuddyLabel(const QString& caption, QWidget* buddy);
 
 // A named spin box whose number changes once it is confirmed or left, not at
 // every key typed.

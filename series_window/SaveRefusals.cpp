@@ -56,12 +56,22 @@ QString Listed(const QString& one, const QString& more, const QStringList& paths
            QLatin1Char('.');
 }
 
+// "wie sie war, blieb: a." for one file, "wie sie waren, blieben: a, b." for
+// more.
+QString StayedAsTheyWere(const QStringList& paths) {
+    return Listed(QStringLiteral("wie sie war, blieb"), QStringLiteral("wie sie waren, blieben"),
+                  paths);
+}
+
+QString SentenceStart(QString text) {
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
 // What stayed of the files there before, when nothing was replaced.
 QString NothingReplaced(const QStringList& existing) {
     if (existing.isEmpty()) return QStringLiteral("Es wurde keine Datei geschrieben.");
-    return QStringLiteral("Keine Datei wurde ersetzt; ") +
-           Listed(QStringLiteral("wie sie war, blieb"), QStringLiteral("wie sie waren, blieben"),
-                  existing);
+    return QStringLiteral("Keine Datei wurde ersetzt; ") + StayedAsTheyWere(existing);
 }
 
 QString Refused(const QString& path) {
@@ -157,9 +167,7 @@ QString CommitRefusal(const QString& path, const QStringList& replaced, const QS
     if (!replaced.isEmpty())
         text += u' ' + Listed(QStringLiteral("Ersetzt wurde schon"),
                               QStringLiteral("Ersetzt wurden schon"), replaced);
-    if (!unchanged.isEmpty())
-        text += u' ' + Listed(QStringLiteral("Wie sie war, blieb"),
-                              QStringLiteral("Wie sie waren, blieben"), unchanged);
+    if (!unchanged.isEmpty()) text += u' ' + SentenceStart(StayedAsTheyWere(unchanged));
     if (!unwritten.isEmpty())
         text += u' ' + Listed(QStringLiteral("Nicht geschrieben wurde"),
                               QStringLiteral("Nicht geschrieben wurden"), unwritten);

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "CaseGroup.h"
+#include "FillCaptions.h"
 #include "NamedControls.h"
 #include "Utf8Text.h"
 #include "ValueComboBox.h"
@@ -35,12 +36,6 @@ constexpr std::array<const char*, kCaseCount> kCaseCaptions = {"&bester Fall", "
                                                                "s&chlechtester Fall"};
 constexpr std::array<const char*, kCaseCount> kCaseNames = {"best", "average", "worst"};
 
-QLabel* Label(const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
-
 }  // namespace
 
 SettingsPanel::SettingsPanel(QWidget* parent)
@@ -61,13 +56,13 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     // the column is too narrow beside the labels, the box goes below its label.
     fill_->setMinimumWidth(fill_->sizeHint().width());
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    form->addRow(Label(QStringLiteral("&Verfahren:"), algorithms_), algorithms_);
-    form->addRow(Label(QStringLiteral("&Füllung:"), fill_), fill_);
+    form->addRow(BuddyLabel(QStringLiteral("&Verfahren:"), algorithms_), algorithms_);
+    form->addRow(BuddyLabel(kFillCaption, fill_), fill_);
     fillNote_->setWordWrap(true);
     form->addRow(fillNote_);
-    sameValue_ = AddNumber(form, "sameValue", QStringLiteral("Füll&wert:"),
-                           std::numeric_limits<std::int32_t>::min(),
-                           std::numeric_limits<std::int32_t>::max());
+    sameValue_ =
+        AddNumber(form, "sameValue", kFillValueCaption, std::numeric_limits<std::int32_t>::min(),
+                  std::numeric_limits<std::int32_t>::max());
     smallest_ = AddNumber(form, "smallest", QStringLiteral("&Kleinste Dimension:"),
                           kSmallestDimension, kMaxDimension);
     largest_ = AddNumber(form, "largest", QStringLiteral("&Größte Dimension:"), kSmallestDimension,
@@ -75,7 +70,7 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     steps_ =
         AddNumber(form, "steps", QStringLiteral("An&zahl der Schritte:"), kMinSteps, kMaxSteps);
     for (const Spacing spacing : kSpacings) spacing_->addItem(Utf8Text(SpacingName(spacing)));
-    form->addRow(Label(QStringLiteral("Abs&tand:"), spacing_), spacing_);
+    form->addRow(BuddyLabel(QStringLiteral("Abs&tand:"), spacing_), spacing_);
     repetitions_ = AddNumber(form, "repetitions", QStringLiteral("Wieder&holungen je Schritt:"),
                              kMinRepetitions, kMaxRepetitions);
 
@@ -102,7 +97,7 @@ SettingsPanel::SettingsPanel(QWidget* parent)
 QSpinBox* SettingsPanel::AddNumber(QFormLayout* form, const char* name, const QString& label,
                                    int minimum, int maximum) {
     QSpinBox* box = NamedNumber(name, minimum, maximum);
-    form->addRow(Label(label, box), box);
+    form->addRow(BuddyLabel(label, box), box);
     return box;
 }
 

@@ -1,47 +1,32 @@
 #include "spoken_step.h"
 
 #include "both_texts.h"
+#include "step_phrases.h"
 #include "step_texts.h"
 #include "stepper.h"
 
 namespace {
 
-std::string Ready(const Stepper& stepper) {
-    std::string text = "Bereit. Gesucht wird " + GermanInteger(stepper.Searched()) + " unter " +
-                       GermanInteger(stepper.Size()) + " Positionen";
-    if (stepper.Algorithm() == SearchAlgorithm::Binary) {
-        text += ", Links ist 0, Rechts ist " + GermanInteger(stepper.Size() - 1);
-    }
-    return text + ".";
-}
-
 std::string Comparison(const Stepper& stepper, const Step& step) {
-    const std::string searched = GermanInteger(stepper.Searched());
-    std::string text = "Vergleich " + GermanInteger(stepper.Taken()) + ". Position " +
-                       GermanInteger(step.position) + " hat den Wert " + GermanInteger(step.value);
+    const std::string text = "Vergleich " + GermanInteger(stepper.Taken()) + ". Position " +
+                             GermanInteger(step.position) + " hat den Wert " +
+                             GermanInteger(step.value);
     if (stepper.Algorithm() == SearchAlgorithm::Linear)
-        return text + ", gesucht ist " + searched + ".";
-    const std::string from = " von Position " + GermanInteger(step.position) + ".";
-    if (step.outcome == Outcome::Smaller)
-        return text + ", kleiner als " + searched + ", also weiter rechts" + from;
-    return text + ", größer als " + searched + ", also weiter links" + from;
+        return text + ", gesucht ist " + GermanInteger(stepper.Searched()) + ".";
+    return text + ", " + DirectionPhrase(stepper, step);
 }
 
 std::string NotFound(const Stepper& stepper, const Step& step) {
     if (stepper.Algorithm() == SearchAlgorithm::Linear)
-        return "Alle " + GermanInteger(stepper.Size()) + " Positionen verglichen. NEIN.";
-    return "Kein Bereich mehr offen, Links ist " + GermanInteger(step.open.left) + ", Rechts ist " +
-           GermanInteger(step.open.right) + ", nach " + ComparisonsText(stepper.Taken()) +
-           ". NEIN.";
+        return AllComparedPhrase(stepper) + ". NEIN.";
+    return std::string(kNoRangeLeft) + ", " + RangePhrase(step.open, " ist ") + ", nach " +
+           ComparisonsText(stepper.Taken()) + ". NEIN.";
 }
 
 std::string Where(const Stepper& stepper) {
     const auto step = stepper.Current();
-    if (!step) return Ready(stepper);
-    if (stepper.Found()) {
-        return "Gefunden an Position " + GermanInteger(step->position) + " nach " +
-               ComparisonsText(stepper.Taken()) + ". JA.";
-    }
+    if (!step) return ReadyPhrase(stepper, "Bereit. Gesucht wird ", " ist ");
+    if (stepper.Found()) return FoundPhrase(stepper, *step) + ". JA.";
     if (stepper.Finished()) return NotFound(stepper, *step);
     return Comparison(stepper, *step);
 }
@@ -69,8 +54,7 @@ std::string SpokenSentence(const Stepper& stepper, StepPace pace) {
 std::string ShortSentence(const Stepper& stepper) {
     const auto step = stepper.Current();
     if (!step || stepper.Finished()) return Where(stepper);
-    return "Position " + GermanInteger(step->position) + ", Wert " + GermanInteger(step->value) +
-           ".";
+    return PositionAndValue(step->position, step->value) + ".";
 }
 
 std::string ToldSentence(const Stepper& stepper, StepPace pace, StepTelling telling) {

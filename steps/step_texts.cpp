@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "step_phrases.h"
 #include "stepper.h"
 
 namespace {
@@ -12,34 +13,21 @@ constexpr std::string_view kMinus = "\u2212";
 constexpr std::array<std::string_view, 5> kStateWords = {
     "nicht erreicht", "wird verglichen", "verglichen", "gefunden", "ausgeschlossen"};
 
-std::string Ready(const Stepper& stepper) {
-    std::string text = "Bereit: gesucht wird " + GermanInteger(stepper.Searched()) + " unter " +
-                       GermanInteger(stepper.Size()) + " Positionen";
-    if (stepper.Algorithm() == SearchAlgorithm::Binary) {
-        text += ", Links = 0, Rechts = " + GermanInteger(stepper.Size() - 1);
-    }
-    return text + ".";
-}
-
 std::string Compared(const Stepper& stepper, const Step& step) {
     return "Vergleich " + GermanInteger(stepper.Taken()) + ": Feld[" +
            GermanInteger(step.position) + "] = " + GermanInteger(step.value);
 }
 
 std::string Unequal(const Stepper& stepper, const Step& step) {
-    const std::string searched = GermanInteger(stepper.Searched());
-    if (stepper.Algorithm() == SearchAlgorithm::Linear) return " ist nicht " + searched + ".";
-    const std::string from = " von Position " + GermanInteger(step.position) + ".";
-    if (step.outcome == Outcome::Smaller)
-        return " ist kleiner als " + searched + ", also weiter rechts" + from;
-    return " ist größer als " + searched + ", also weiter links" + from;
+    if (stepper.Algorithm() == SearchAlgorithm::Linear)
+        return " ist nicht " + GermanInteger(stepper.Searched()) + ".";
+    return " ist " + DirectionPhrase(stepper, step);
 }
 
 std::string NotFound(const Stepper& stepper, const Step& step) {
     if (stepper.Algorithm() == SearchAlgorithm::Linear)
-        return "Alle " + GermanInteger(stepper.Size()) + " Positionen verglichen: NEIN";
-    return "Kein Bereich mehr offen (Links = " + GermanInteger(step.open.left) +
-           ", Rechts = " + GermanInteger(step.open.right) + ") nach " +
+        return AllComparedPhrase(stepper) + ": NEIN";
+    return std::string(kNoRangeLeft) + " (" + RangePhrase(step.open, " = ") + ") nach " +
            ComparisonsText(stepper.Taken()) + ": NEIN";
 }
 
@@ -61,11 +49,8 @@ std::string ComparisonCount(std::int32_t count) {
 
 std::string StatusSentence(const Stepper& stepper) {
     const auto step = stepper.Current();
-    if (!step) return Ready(stepper);
-    if (stepper.Found()) {
-        return "Gefunden an Position " + GermanInteger(step->position) + " nach " +
-               ComparisonsText(stepper.Taken()) + ": JA";
-    }
+    if (!step) return ReadyPhrase(stepper, "Bereit: gesucht wird ", " = ");
+    if (stepper.Found()) return FoundPhrase(stepper, *step) + ": JA";
     if (stepper.Finished()) return NotFound(stepper, *step);
     return Compared(stepper, *step) + Unequal(stepper, *step);
 }
@@ -89,8 +74,8 @@ std::string RangeMarks(const Stepper& stepper, std::int32_t position) {
 
 std::string CellDescription(std::int32_t position, std::int32_t value, CellState state,
                             const std::string& marks) {
-    std::string text = "Position " + GermanInteger(position) + ", Wert " + GermanInteger(value) +
-                       ", " + std::string(kStateWords[static_cast<std::size_t>(state)]);
+    std::string text = PositionAndValue(position, value) + ", " +
+                       std::string(kStateWords[static_cast<std::size_t>(state)]);
     if (!marks.empty()) text += ", " + marks;
     return text;
 }

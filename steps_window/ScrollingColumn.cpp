@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QString>
 #include <algorithm>
 
 QScrollArea* ScrollingColumn(QWidget* column, const char* name) {
@@ -29,4 +30,16 @@ int NeededWidth(QScrollArea* scroller) {
 
 void FitColumn(QScrollArea* scroller, int most) {
     scroller->setFixedWidth(std::min(NeededWidth(scroller), most));
+}
+
+void FitColumnsToWindow(QWidget* window, double textScale) {
+    for (QScrollArea* column : window->findChildren<QScrollArea*>()) {
+        const QString name = column->objectName();
+        if (name == QLatin1String("leftColumn")) {
+            const int normal = static_cast<int>(NeededWidth(column) / textScale);
+            FitColumn(column, std::max(window->width() * 3 / 10, normal));
+        }
+        if (name.startsWith(QLatin1String("rightColumn")))
+            FitColumn(column, window->width() * 7 / 20);
+    }
 }

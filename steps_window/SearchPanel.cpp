@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 #include <array>
 #include <limits>
@@ -41,12 +40,8 @@ SearchPanel::SearchPanel(QWidget* parent)
     OwnKeys::KeepFor(method_);
     for (const SearchAlgorithm a : kAllAlgorithms) method_->addItem(Utf8Text(AlgorithmName(a)));
     method_->addItem(kBoth);
-    auto* methodLabel = new QLabel(QStringLiteral("Verfa&hren:"));
-    methodLabel->setBuddy(method_);
-    form->addRow(methodLabel, method_);
-    auto* label = new QLabel(QStringLiteral("&Gesuchte Zahl:"));
-    label->setBuddy(number_);
-    form->addRow(label, number_);
+    form->addRow(BuddyLabel(QStringLiteral("Verfa&hren:"), method_), method_);
+    form->addRow(BuddyLabel(QStringLiteral("&Gesuchte Zahl:"), number_), number_);
     layout->addLayout(form);
     pick_->setCheckable(true);
     pick_->setToolTip(

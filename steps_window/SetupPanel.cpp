@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "FillCaptions.h"
 #include "NamedControls.h"
 #include "OwnKeys.h"
 #include "Utf8Text.h"
@@ -18,12 +19,6 @@ namespace {
 constexpr std::int32_t kLargestInteger = std::numeric_limits<std::int32_t>::max();
 const QString kOwnFill = QStringLiteral("Eigene Werte");
 constexpr int kOwnWidth = 220;
-
-QLabel* Label(const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
 
 }  // namespace
 
@@ -53,9 +48,9 @@ SetupPanel::SetupPanel(QWidget* parent)
     ownError_->setObjectName(QStringLiteral("ownError"));
     ownError_->setWordWrap(true);
     ownError_->setFixedWidth(kOwnWidth);
-    auto* ownLabel =
-        Label(QStringLiteral("Eigene Werte, mit &Kommas, Semikolons oder Leerzeichen dazwischen:"),
-              ownText_);
+    auto* ownLabel = BuddyLabel(
+        QStringLiteral("Eigene Werte, mit &Kommas, Semikolons oder Leerzeichen dazwischen:"),
+        ownText_);
     ownLabel->setWordWrap(true);
     ownLabel->setFixedWidth(kOwnWidth);
     auto* own = new QVBoxLayout(ownRow_);
@@ -67,9 +62,9 @@ SetupPanel::SetupPanel(QWidget* parent)
     dimension_->setValue(ArraySetup().dimension);
     seed_->setAccessibleName(QStringLiteral("Startwert"));
     auto* form = new QFormLayout(this);
-    form->addRow(Label(QStringLiteral("&Dimension:"), dimension_), dimension_);
-    form->addRow(Label(QStringLiteral("&Füllung:"), fill_), fill_);
-    form->addRow(Label(QStringLiteral("Füll&wert:"), sameValue_), sameValue_);
+    form->addRow(BuddyLabel(QStringLiteral("&Dimension:"), dimension_), dimension_);
+    form->addRow(BuddyLabel(kFillCaption, fill_), fill_);
+    form->addRow(BuddyLabel(kFillValueCaption, sameValue_), sameValue_);
     form->addRow(seeded_, seed_);
     form->addRow(refill_);
     form->addRow(ownRow_);

@@ -1,6 +1,5 @@
 #include "StepsWindow.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,22 +7,21 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "AccessKeyClicks.h"
 #include "AccessibleFactory.h"
 #include "Announcer.h"
 #include "ArrayView.h"
-#include "NamedControls.h"
 #include "PseudocodeList.h"
 #include "ReturnKey.h"
 #include "ScrollingColumn.h"
 #include "SearchPane.h"
 #include "SearchPanel.h"
 #include "SetupPanel.h"
+#include "SortOffer.h"
+#include "StepCommands.h"
 #include "StepsIcon.h"
 #include "Utf8Text.h"
 #include "WindowZoom.h"
@@ -35,8 +33,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Schritt für Schritt: Suchen auf Vorhandensein");
-constexpr int kDefaultSpeed = 2;
-constexpr int kHighestSpeed = 50;
 // The explanation's column is as wide as the controls above it.
 constexpr int kExplanationWidth = 260;
 
@@ -63,95 +59,33 @@ StepsWindow::StepsWindow(QWidget* parent)
     : QWidget(parent),
       setup_(new SetupPanel),
       search_(new SearchPanel),
-      step_(NamedButton(QStringLiteral("&Schritt"), "step")),
-      play_(NamedButton(QStringLiteral("&Abspielen"), "play")),
-      back_(NamedButton(QStringLiteral("&Zurück"), "back")),
-      restart_(NamedButton(QStringLiteral("&Neu"), "restart")),
-      toEnd_(NamedButton(QStringLiteral("bis zum &Ende"), "toEnd")),
-      speed_(NamedNumber("speed", 1, kHighestSpeed)),
+      commands_(new StepCommands),
+      sortOffer_(new SortOffer(kExplanationWidth)),
       explanation_(new QLabel),
       panes_{new SearchPane(0), new SearchPane(1)},
       versus_(new QLabel),
       status_(new QLabel),
-      player_(new QTimer(this)),
       announcer_(new Announcer(this)) {
     InstallFactoryOnce<&MakeAccessibleWidget>();
     setWindowTitle(kTitle);
     setWindowIcon(QPixmap::fromImage(StepsIcon()));
     auto* columns = new QHBoxLayout;
     columns->addWidget(LeftColumn());
-    auto* searches = new QVBoxLayout;
-    versus_->setObjectName(QStringLiteral("versus"));
-    versus_->setAccessibleDescription(QStringLiteral("Vergleiche, lineare gegen binäre Suche"));
-    QFont huge = versus_->font();
-    huge.setPointSize(24);
-    huge.setBold(true);
-    versus_->setFont(huge);
-    versus_->setWordWrap(true);
-    versus_->hide();
-    searches->addWidget(versus_);
-    for (SearchPane* pane : panes_) searches->addWidget(pane, 1);
-    columns->addLayout(searches, 1);
+    columns->addLayout(SearchesColumn(), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    status_->setObjectName(QStringLiteral("status"));
-    status_->setAccessibleDescription(QStringLiteral("Stand der Suche"));
-    status_->setWordWrap(true);
-    status_->setFrameShape(QFrame::StyledPanel);
-    QFont large = status_->font();
-    large.setPointSize(large.pointSize() + 4);
-    status_->setFont(large);
+    StyleStatusLine();
     layout->addWidget(status_);
     resize(StartSize(screen()->availableGeometry()));
 
-    ArrayView* view = panes_[0]->Array();
-    connect(setup_, &SetupPanel::fillAsked, this, &StepsWindow::Refill);
-    connect(setup_, &SetupPanel::ownRefused, announcer_, &Announcer::announce);
-    connect(search_, &SearchPanel::numberChanged, this, [this] {
-        chosenCase_.reset();
-        notHeldChosen_ = false;
-        NewScan();
-    });
-    connect(search_, &SearchPanel::caseAsked, this, &StepsWindow::ChooseCase);
-    connect(search_, &SearchPanel::notHeldAsked, this, &StepsWindow::ChooseNotHeld);
-    connect(search_, &SearchPanel::algorithmsChanged, this, [this] { MakeSteppers(true); });
-    connect(search_, &SearchPanel::pickingChanged, this, &StepsWindow::Follow);
-    connect(view, &ArrayView::cellClicked, this, &StepsWindow::Pick);
-    connect(view, &ArrayView::cursorMoved, this, &StepsWindow::Reveal);
-    connect(view, &ArrayView::pickingCancelled, search_, &SearchPanel::StopPicking);
-    // Queued: the scroll area sets its range only after it has resized the
-    // view.
-    connect(
-        view, &ArrayView::cellsMoved, this,
-        [this, view] { Reveal(std::max(0, view->FocusedPosition())); }, Qt::QueuedConnection);
-    // Every quick press of Alt+S or Alt+Z is a step, as every press of an arrow is.
-    ClickOnEveryAccessKeyPress(step_);
-    ClickOnEveryAccessKeyPress(back_);
-    connect(step_, &QPushButton::clicked, this, &StepsWindow::StepForward);
-    connect(play_, &QPushButton::clicked, this, &StepsWindow::TogglePlay);
-    connect(back_, &QPushButton::clicked, this, &StepsWindow::StepBack);
-    connect(restart_, &QPushButton::clicked, this, &StepsWindow::Restart);
-    connect(toEnd_, &QPushButton::clicked, this, &StepsWindow::ToTheEnd);
-    connect(player_, &QTimer::timeout, this, &StepsWindow::PlayTick);
-    connect(speed_, &QSpinBox::valueChanged, this,
-            [this](int speed) { player_->setInterval(1000 / speed); });
-    // Right and Left arrows step wherever the focused control does not use
-    // them itself, as a spin box does; a button would move the focus.
-    connect(new QShortcut(Qt::Key_Right, this), &QShortcut::activated, this,
-            &StepsWindow::StepForward);
-    connect(new QShortcut(Qt::Key_Left, this), &QShortcut::activated, this, &StepsWindow::StepBack);
-    connect(new QShortcut(Qt::Key_P, this), &QShortcut::activated, this, &StepsWindow::TogglePlay);
-    AddZoomShortcuts(
-        this, [this] { ZoomBy(+1); }, [this] { ZoomBy(-1); });
-    speed_->setValue(kDefaultSpeed);
-    player_->setInterval(1000 / kDefaultSpeed);
-
+    ConnectPanels();
+    ConnectCommands();
+    ConnectKeys();
     FillForSteps(setup_->Setup());
-    chosenCase_ = SearchCase::Average;
     search_->SetNumber(NumberFor(SearchAlgorithm::Linear, SearchCase::Average));
     chosenCase_ = SearchCase::Average;
     MakeSteppers(true);
-    step_->setFocus(Qt::OtherFocusReason);
+    commands_->FocusStep();
 }
 
 // Nine tenths of a large screen; on a small one, such as a classroom
@@ -173,8 +107,8 @@ QWidget* StepsWindow::LeftColumn() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(setup_);
     layout->addWidget(search_);
-    layout->addWidget(SortOffer());
-    layout->addWidget(CommandRow());
+    layout->addWidget(sortOffer_);
+    layout->addWidget(commands_);
     explanation_->setObjectName(QStringLiteral("explanation"));
     explanation_->setWordWrap(true);
     explanation_->setFixedWidth(kExplanationWidth);
@@ -184,39 +118,74 @@ QWidget* StepsWindow::LeftColumn() {
     return ScrollingColumn(column, "leftColumn");
 }
 
-QWidget* StepsWindow::CommandRow() {
-    auto* box = new QWidget;
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(step_, 0, 0);
-    grid->addWidget(back_, 0, 1);
-    grid->addWidget(play_, 1, 0);
-    grid->addWidget(restart_, 1, 1);
-    grid->addWidget(toEnd_, 2, 0, 1, 2);
-    auto* form = new QFormLayout;
-    auto* label = new QLabel(QStringLiteral("&Vergleiche je Sekunde:"));
-    label->setBuddy(speed_);
-    form->addRow(label, speed_);
-    grid->addLayout(form, 3, 0, 1, 2);
-    return box;
+// The counts of both side by side once both have answered, above the panes.
+QLayout* StepsWindow::SearchesColumn() {
+    auto* searches = new QVBoxLayout;
+    versus_->setObjectName(QStringLiteral("versus"));
+    versus_->setAccessibleDescription(QStringLiteral("Vergleiche, lineare gegen binäre Suche"));
+    QFont huge = versus_->font();
+    huge.setPointSize(24);
+    huge.setBold(true);
+    versus_->setFont(huge);
+    versus_->setWordWrap(true);
+    versus_->hide();
+    searches->addWidget(versus_);
+    for (SearchPane* pane : panes_) searches->addWidget(pane, 1);
+    return searches;
 }
 
-// Why the binary search waits, and the button that sorts the array for it.
-QWidget* StepsWindow::SortOffer() {
-    sortOffer_ = new QFrame;
-    sortOffer_->setObjectName(QStringLiteral("sortOffer"));
-    auto* layout = new QVBoxLayout(sortOffer_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* why = new QLabel(Utf8Text(UnsortedExplanation()));
-    why->setObjectName(QStringLiteral("sortReason"));
-    why->setWordWrap(true);
-    why->setFixedWidth(kExplanationWidth);
-    layout->addWidget(why);
-    QPushButton* sort = NamedButton(QStringLiteral("Feld s&ortieren"), "sort");
-    layout->addWidget(sort);
-    connect(sort, &QPushButton::clicked, this, &StepsWindow::SortTheArray);
-    sortOffer_->hide();
-    return sortOffer_;
+void StepsWindow::StyleStatusLine() {
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setAccessibleDescription(QStringLiteral("Stand der Suche"));
+    status_->setWordWrap(true);
+    status_->setFrameShape(QFrame::StyledPanel);
+    QFont large = status_->font();
+    large.setPointSize(large.pointSize() + 4);
+    status_->setFont(large);
+}
+
+void StepsWindow::ConnectPanels() {
+    ArrayView* view = Array();
+    connect(setup_, &SetupPanel::fillAsked, this, &StepsWindow::Refill);
+    connect(setup_, &SetupPanel::ownRefused, announcer_, &Announcer::announce);
+    connect(search_, &SearchPanel::numberChanged, this, [this] {
+        chosenCase_.reset();
+        notHeldChosen_ = false;
+        NewScan();
+    });
+    connect(search_, &SearchPanel::caseAsked, this, &StepsWindow::ChooseCase);
+    connect(search_, &SearchPanel::notHeldAsked, this, &StepsWindow::ChooseNotHeld);
+    connect(search_, &SearchPanel::algorithmsChanged, this, [this] { MakeSteppers(true); });
+    connect(search_, &SearchPanel::pickingChanged, this, &StepsWindow::Follow);
+    connect(sortOffer_, &SortOffer::sortAsked, this, &StepsWindow::SortTheArray);
+    connect(view, &ArrayView::cellClicked, this, &StepsWindow::Pick);
+    connect(view, &ArrayView::cursorMoved, this, &StepsWindow::Reveal);
+    connect(view, &ArrayView::pickingCancelled, search_, &SearchPanel::StopPicking);
+    // Queued: the scroll area sets its range only after it has resized the
+    // view.
+    connect(
+        view, &ArrayView::cellsMoved, this,
+        [this, view] { Reveal(std::max(0, view->FocusedPosition())); }, Qt::QueuedConnection);
+}
+
+void StepsWindow::ConnectCommands() {
+    connect(commands_, &StepCommands::stepAsked, this, &StepsWindow::StepForward);
+    connect(commands_, &StepCommands::playAsked, this, &StepsWindow::TogglePlay);
+    connect(commands_, &StepCommands::backAsked, this, &StepsWindow::StepBack);
+    connect(commands_, &StepCommands::restartAsked, this, &StepsWindow::Restart);
+    connect(commands_, &StepCommands::toEndAsked, this, &StepsWindow::ToTheEnd);
+    connect(commands_, &StepCommands::played, this, &StepsWindow::PlayTick);
+}
+
+// Right and Left arrows step wherever the focused control does not use
+// them itself, as a spin box does; a button would move the focus.
+void StepsWindow::ConnectKeys() {
+    connect(new QShortcut(Qt::Key_Right, this), &QShortcut::activated, this,
+            &StepsWindow::StepForward);
+    connect(new QShortcut(Qt::Key_Left, this), &QShortcut::activated, this, &StepsWindow::StepBack);
+    connect(new QShortcut(Qt::Key_P, this), &QShortcut::activated, this, &StepsWindow::TogglePlay);
+    AddZoomShortcuts(
+        this, [this] { ZoomBy(+1); }, [this] { ZoomBy(-1); });
 }
 
 void StepsWindow::Refill() {
@@ -233,15 +202,13 @@ void StepsWindow::NewScan() { MakeSteppers(false); }
 // A stepper for each search chosen, over the array as it is, at the start.
 void StepsWindow::MakeSteppers(bool arrayChanged) {
     StopPlaying();
-    steppers_.clear();
-    for (const SearchAlgorithm a : search_->Algorithms())
-        steppers_.emplace_back(search_->Number(), a);
-    taken_ = 0;
+    searches_ = SearchesTogether(search_->Number(), search_->Algorithms());
+    const std::vector<Stepper>& steppers = searches_.All();
     for (std::size_t k = 0; k < panes_.size(); ++k) {
         SearchPane* pane = panes_[k];
-        pane->setVisible(k < steppers_.size());
-        if (k >= steppers_.size()) continue;
-        if (arrayChanged) pane->ArrayChanged(steppers_[k]);
+        pane->setVisible(k < steppers.size());
+        if (k >= steppers.size()) continue;
+        if (arrayChanged) pane->ArrayChanged(steppers[k]);
     }
     ShowExplanation();
     ShowStep();
@@ -252,57 +219,42 @@ void StepsWindow::MakeSteppers(bool arrayChanged) {
 void StepsWindow::SortTheArray() {
     SortArray();
     MakeSteppers(true);
-    step_->setFocus(Qt::OtherFocusReason);
-}
-
-bool StepsWindow::Blocked() const {
-    const std::vector<SearchAlgorithm> chosen = search_->Algorithms();
-    return std::any_of(chosen.begin(), chosen.end(), NeedsAscendingArray) && !ArrayAscends();
-}
-
-bool StepsWindow::Finished() const {
-    return std::all_of(steppers_.begin(), steppers_.end(),
-                       [](const Stepper& s) { return s.StepsTaken() == s.StepCount(); });
-}
-
-void StepsWindow::GoTo(int steps) {
-    taken_ = steps;
-    for (Stepper& stepper : steppers_) stepper.GoTo(steps);
+    commands_->FocusStep();
 }
 
 void StepsWindow::StepForward() {
-    if (Blocked() || Finished()) return;
-    GoTo(taken_ + 1);
+    if (searches_.Blocked() || searches_.Finished()) return;
+    searches_.GoTo(searches_.StepsTaken() + 1);
     ShowStep();
 }
 
 void StepsWindow::StepBack() {
     StopPlaying();
-    if (taken_ == 0) return;
-    GoTo(taken_ - 1);
+    if (searches_.StepsTaken() == 0) return;
+    searches_.GoTo(searches_.StepsTaken() - 1);
     ShowStep(StepPace::Back);
 }
 
 void StepsWindow::Restart() {
     StopPlaying();
-    GoTo(0);
+    searches_.GoTo(0);
     ShowStep();
 }
 
 void StepsWindow::TogglePlay() {
-    if (player_->isActive()) {
+    if (commands_->Playing()) {
         StopPlaying();
         return;
     }
-    if (Finished() || Blocked()) return;
-    player_->start();
+    if (searches_.Finished() || searches_.Blocked()) return;
+    commands_->Play();
     ShowCommands();
 }
 
 void StepsWindow::PlayTick() {
-    if (!Finished()) {
-        GoTo(taken_ + 1);
-        if (Finished()) player_->stop();
+    if (!searches_.Finished()) {
+        searches_.GoTo(searches_.StepsTaken() + 1);
+        if (searches_.Finished()) commands_->Stop();
         ShowStep(StepPace::Played);
         return;
     }
@@ -311,16 +263,14 @@ void StepsWindow::PlayTick() {
 
 void StepsWindow::ToTheEnd() {
     StopPlaying();
-    if (Blocked()) return;
-    int most = 0;
-    for (const Stepper& stepper : steppers_) most = std::max(most, stepper.StepCount());
-    GoTo(most);
+    if (searches_.Blocked()) return;
+    searches_.ToTheEnd();
     ShowStep();
 }
 
 void StepsWindow::StopPlaying() {
-    player_->stop();
-    if (!steppers_.empty()) ShowCommands();
+    commands_->Stop();
+    if (!searches_.Empty()) ShowCommands();
 }
 
 void StepsWindow::Pick(int position) {
@@ -363,57 +313,59 @@ QString StepsWindow::StatusText() const { return status_->text(); }
 QString StepsWindow::Announced() const { return announcer_->message(); }
 
 // Everything that shows where the searches stand follows the steppers here.
-// A screen reader does not speak the status line's change, so it is told the
-// step in words for the ear, as much of it as speech can follow at the pace.
 void StepsWindow::ShowStep(StepPace pace) {
-    for (std::size_t k = 0; k < steppers_.size(); ++k) {
-        panes_[k]->Show(steppers_[k]);
-        const auto step = steppers_[k].Current();
+    const std::vector<Stepper>& steppers = searches_.All();
+    for (std::size_t k = 0; k < steppers.size(); ++k) {
+        panes_[k]->Show(steppers[k]);
+        const auto step = steppers[k].Current();
         panes_[k]->Reveal(step ? step->position : 0);
     }
     ShowStatus();
-    const StepTelling telling = TellingFor(pace, speed_->value(), Finished());
-    const std::string told = steppers_.size() == 2
-                                 ? ToldSentenceOfBoth(steppers_[0], steppers_[1], pace, telling)
-                                 : ToldSentence(steppers_[0], pace, telling);
-    if (Blocked())
-        announcer_->announce(status_->text());
-    else if (!told.empty())
-        announcer_->announce(Utf8Text(told));
+    Tell(pace);
     ShowCommands();
     emit stepShown();
 }
 
 void StepsWindow::ShowStatus() {
-    const bool both = steppers_.size() == 2;
-    versus_->setVisible(both && Finished());
+    const std::vector<Stepper>& steppers = searches_.All();
+    const bool both = steppers.size() == 2;
+    versus_->setVisible(both && searches_.Finished());
     if (both) {
-        versus_->setText(Utf8Text(VersusText(steppers_[0].Taken(), steppers_[1].Taken())));
-        status_->setText(Utf8Text(BothStatus(steppers_[0], steppers_[1])));
+        versus_->setText(Utf8Text(VersusText(steppers[0].Taken(), steppers[1].Taken())));
+        status_->setText(Utf8Text(BothStatus(steppers[0], steppers[1])));
     } else {
-        status_->setText(Utf8Text(StatusSentence(steppers_[0])));
+        status_->setText(Utf8Text(StatusSentence(steppers[0])));
     }
-    if (Blocked()) status_->setText(Utf8Text(UnsortedExplanation()));
+    if (searches_.Blocked()) status_->setText(Utf8Text(UnsortedExplanation()));
+}
+
+// A screen reader does not speak the status line's change, so it is told the
+// step in words for the ear, as much of it as speech can follow at the pace.
+void StepsWindow::Tell(StepPace pace) {
+    const std::vector<Stepper>& steppers = searches_.All();
+    const StepTelling telling = TellingFor(pace, commands_->Speed(), searches_.Finished());
+    const std::string told = steppers.size() == 2
+                                 ? ToldSentenceOfBoth(steppers[0], steppers[1], pace, telling)
+                                 : ToldSentence(steppers[0], pace, telling);
+    if (searches_.Blocked())
+        announcer_->announce(status_->text());
+    else if (!told.empty())
+        announcer_->announce(Utf8Text(told));
 }
 
 // A command that cannot act is greyed. When that takes the keyboard focus
 // from it, the focus goes to the command that can go on: Neu at the answer,
-// Schritt at the start; so Space, pressed again and again, never turns into
-// a step back or a start of playing.
+// Schritt at the start, "Feld sortieren" where the array must be sorted
+// first; so Space, pressed again and again, never turns into a step back or
+// a start of playing.
 void StepsWindow::ShowCommands() {
     QWidget* focused = focusWidget();
-    const bool finished = Finished();
-    const bool blocked = Blocked();
-    const bool playing = player_->isActive();
+    const bool finished = searches_.Finished();
+    const bool blocked = searches_.Blocked();
     sortOffer_->setVisible(blocked);
-    play_->setText(playing ? QStringLiteral("&Anhalten") : QStringLiteral("&Abspielen"));
-    step_->setEnabled(!finished && !blocked);
-    toEnd_->setEnabled(!finished && !blocked);
-    play_->setEnabled((!finished && !blocked) || playing);
-    back_->setEnabled(taken_ > 0);
+    commands_->Show(finished, blocked, searches_.StepsTaken() == 0);
     if (focused && !focused->isEnabled()) {
-        QWidget* next = finished ? static_cast<QWidget*>(restart_) : step_;
-        if (blocked) next = sortOffer_->findChild<QPushButton*>(QStringLiteral("sort"));
+        QWidget* next = blocked ? sortOffer_->Button() : commands_->GoingOn(finished);
         next->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -447,20 +399,7 @@ void StepsWindow::ZoomBy(int steps) {
 
 double StepsWindow::TextScale() const { return std::clamp(Zoom(), 1.0, 2.0); }
 
-// Grown texts give the left column at most three tenths of the window's
-// width, or what it needs at the normal size where that is more, so that its
-// controls are wholly in sight then; the pseudocode's columns get at most
-// seven twentieths of it, so that the array keeps a third of the width.
-void StepsWindow::FitColumns() {
-    for (QScrollArea* column : findChildren<QScrollArea*>()) {
-        const QString name = column->objectName();
-        if (name == QLatin1String("leftColumn")) {
-            const int normal = static_cast<int>(NeededWidth(column) / TextScale());
-            FitColumn(column, std::max(width() * 3 / 10, normal));
-        }
-        if (name.startsWith(QLatin1String("rightColumn"))) FitColumn(column, width() * 7 / 20);
-    }
-}
+void StepsWindow::FitColumns() { FitColumnsToWindow(this, TextScale()); }
 
 void StepsWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

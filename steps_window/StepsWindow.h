@@ -6,19 +6,18 @@
 #include <vector>
 
 #include "search_case.h"
+#include "searches_together.h"
 #include "spoken_step.h"
-#include "stepper.h"
 
 class Announcer;
 class ArrayView;
 class PseudocodeList;
 class QLabel;
-class QPushButton;
-class QSpinBox;
-class QTimer;
 class SearchPane;
 class SearchPanel;
 class SetupPanel;
+class SortOffer;
+class StepCommands;
 
 // The window "Schritt für Schritt: Suchen auf Vorhandensein": the set-up,
 // the search, the controls and what they mean in a column on the left; the
@@ -37,8 +36,8 @@ public:
     static QSize StartSize(const QRect& screenArea);
 
     // The first search shown, and all of them.
-    const Stepper& Scan() const { return steppers_.front(); }
-    const std::vector<Stepper>& Scans() const { return steppers_; }
+    const Stepper& Scan() const { return searches_.All().front(); }
+    const std::vector<Stepper>& Scans() const { return searches_.All(); }
     ArrayView* Array() const;
     PseudocodeList* Pseudocode() const;
     QString StatusText() const;
@@ -58,8 +57,11 @@ protected:
 
 private:
     QWidget* LeftColumn();
-    QWidget* CommandRow();
-    QWidget* SortOffer();
+    QLayout* SearchesColumn();
+    void StyleStatusLine();
+    void ConnectPanels();
+    void ConnectCommands();
+    void ConnectKeys();
     void Refill();
     void NewScan();
     void MakeSteppers(bool arrayChanged);
@@ -76,12 +78,9 @@ private:
     void Follow(bool picking);
     void Reveal(int position);
     void StopPlaying();
-    void GoTo(int steps);
-    bool Finished() const;
-    // Whether the binary search is chosen on an array that does not ascend.
-    bool Blocked() const;
     void ShowStep(StepPace pace = StepPace::OneAtATime);
     void ShowStatus();
+    void Tell(StepPace pace);
     void ShowCommands();
     void ShowExplanation();
     void ZoomBy(int steps);
@@ -90,21 +89,14 @@ private:
 
     SetupPanel* setup_;
     SearchPanel* search_;
-    QPushButton* step_;
-    QPushButton* play_;
-    QPushButton* back_;
-    QPushButton* restart_;
-    QPushButton* toEnd_;
-    QSpinBox* speed_;
-    QWidget* sortOffer_ = nullptr;
+    StepCommands* commands_;
+    SortOffer* sortOffer_;
     QLabel* explanation_;
     std::array<SearchPane*, 2> panes_;
     QLabel* versus_;
     QLabel* status_;
-    QTimer* player_;
     Announcer* announcer_;
-    std::vector<Stepper> steppers_;
-    int taken_ = 0;
+    SearchesTogether searches_;
     // The case last chosen, or, where none is, whether the number not held.
     std::optional<SearchCase> chosenCase_;
     bool notHeldChosen_ = false;

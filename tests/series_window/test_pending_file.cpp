@@ -85,4 +85,24 @@ TEST_F(PendingFileTest, ACommitRefusalNamesWhatWasReplacedAndWhatStayed) {
                                        "erhalten; wählen Sie bitte einen anderen Ort."));
 }
 
+// The files that stayed as they were, one or more, at a sentence's start
+// and after "Keine Datei wurde ersetzt;".
+TEST_F(PendingFileTest, TheFilesThatStayedAreNamedInNumberAndCase) {
+    const QStringList all = {Path("a.csv"), Path("a-v.png"), Path("a-v.svg")};
+    const struct {
+        QString text;
+        QString stayed;
+    } cases[] = {
+        {CommitRefusal(all[2], {}, {all[0], all[1]}, {all[0], all[1]}),
+         QStringLiteral(" Wie sie waren, blieben: a.csv, a-v.png. ")},
+        {CommitRefusal(all[2], {all[1]}, all, {all[0], all[1]}),
+         QStringLiteral(" Wie sie war, blieb: a.csv. ")},
+        {PictureRefusal(all[1], {all[0]}),
+         QStringLiteral(" Keine Datei wurde ersetzt; wie sie war, blieb: a.csv. ")},
+        {PictureRefusal(all[1], {all[0], all[1]}),
+         QStringLiteral(" Keine Datei wurde ersetzt; wie sie waren, blieben: a.csv, a-v.png. ")},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(c.text.contains(c.stayed)) << c.text.toStdString();
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <limits>
+#include <utility>
 
 #include "SettingsPanel.h"
 
@@ -85,6 +86,18 @@ TEST_F(SettingsPanelTest, TheNumbersStayWithinTheSeriesRanges) {
         EXPECT_EQ(box->maximum(), range.maximum) << range.name;
         box->setValue(range.maximum + 1);
         EXPECT_EQ(box->value(), range.maximum) << range.name;
+    }
+}
+
+// The fill and its value have the captions that Schrittweise gives them
+// (test_steps_window.cpp), their access keys focusing them.
+TEST_F(SettingsPanelTest, TheFillAndItsValueAreCaptionedAsInSchrittweise) {
+    for (const auto& [name, caption] :
+         {std::pair{"fill", "&Füllung:"}, {"sameValue", "Füll&wert:"}}) {
+        QStringList captions;
+        for (const QLabel* label : panel_.findChildren<QLabel*>())
+            if (label->buddy() == Find<QWidget>(name)) captions << label->text();
+        EXPECT_EQ(captions, QStringList{QString::fromUtf8(caption)}) << name;
     }
 }
 

@@ -122,6 +122,29 @@ TEST_F(SpokenSentences, TheBinarySearchIsToldInWordsToo) {
     }
 }
 
+// Every binary probe and both answers, word for word, as the status line
+// shows the same run (test_step_texts.cpp).
+TEST_F(SpokenSentences, TheBinarySearchsProbesAndAnswersAreToldWordForWord) {
+    Hold({1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31});
+    Stepper stepper(20, SearchAlgorithm::Binary);
+    EXPECT_EQ(Forward(stepper, StepTelling::Whole),
+              (std::vector<std::string>{
+                  "Bereit. Gesucht wird 20 unter 16 Positionen, Links ist 0, Rechts ist 15.",
+                  "Vergleich 1. Position 7 hat den Wert 15, kleiner als 20, also weiter rechts von "
+                  "Position 7.",
+                  "Vergleich 2. Position 11 hat den Wert 23, größer als 20, also weiter links von "
+                  "Position 11.",
+                  "Vergleich 3. Position 9 hat den Wert 19, kleiner als 20, also weiter rechts von "
+                  "Position 9.",
+                  "Vergleich 4. Position 10 hat den Wert 21, größer als 20, also weiter links von "
+                  "Position 10.",
+                  "Kein Bereich mehr offen, Links ist 10, Rechts ist 9, nach 4 Vergleichen. NEIN.",
+              }));
+    Stepper found(23, SearchAlgorithm::Binary);
+    EXPECT_EQ(Forward(found, StepTelling::Whole).back(),
+              "Gefunden an Position 11 nach 2 Vergleichen. JA.");
+}
+
 TEST_F(SpokenSentences, OneComparisonIsSingular) {
     Hold({7, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     Stepper stepper(7);

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CellLook.h"
@@ -25,6 +26,18 @@ TEST_F(StepsWindowFixture, OpensWithItsTitleAndTheDefaultDimension) {
     EXPECT_EQ(Find<QSpinBox>("dimension")->minimum(), 10);
     EXPECT_EQ(Find<QSpinBox>("dimension")->maximum(), 1000);
     EXPECT_EQ(window_->Array()->Count(), 20);
+}
+
+// The fill and its value have the captions that Messreihe gives them
+// (test_series_settings_panel.cpp), their access keys focusing them.
+TEST_F(StepsWindowFixture, TheFillAndItsValueAreCaptionedAsInMessreihe) {
+    for (const auto& [name, caption] :
+         {std::pair{"fill", "&Füllung:"}, {"sameValue", "Füll&wert:"}}) {
+        QStringList captions;
+        for (const QLabel* label : window_->findChildren<QLabel*>())
+            if (label->buddy() == Find<QWidget>(name)) captions << label->text();
+        EXPECT_EQ(captions, QStringList{Text(caption)}) << name;
+    }
 }
 
 // Every setting reaches the array and the stepper.
