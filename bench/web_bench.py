@@ -18,10 +18,10 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
 
 import engines  # noqa: E402
-from web_e2e import Site  # noqa: E402
+from static_server import Site  # noqa: E402
 
 RUNS = 5
 

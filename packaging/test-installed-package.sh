@@ -22,7 +22,7 @@ fi
 
 PACKAGE=""
 BASE_ROOT=${SUCHEN_BASE_ROOT:-/var/cache/suchen-minbase}
-. "$SOURCE/tests/e2e/desktop_session.sh"
+. "$SOURCE/tests/support/desktop_session.sh"
 ROOT=$WORK/root
 
 is_installed() {

@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 program_to_shoot Suchen "$@"
 SCREEN_WIDTH=3840
 SCREEN_HEIGHT=2160
-. tests/e2e/desktop_session.sh
+. tests/support/desktop_session.sh
 . tests/e2e/main_window_keys.sh
 export QT_QPA_PLATFORM=xcb
 mkdir -p docs

@@ -5,7 +5,7 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/program_to_shoot.sh
 program_to_shoot Suchen
-. tests/e2e/desktop_session.sh
+. tests/support/desktop_session.sh
 export QT_QPA_PLATFORM=xcb
 start_desktop
 start_program

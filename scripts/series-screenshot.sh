@@ -20,14 +20,14 @@ fi
 WINDOW_TITLE="Messreihe: Suchen auf Vorhandensein"
 SCREEN_WIDTH=3840
 SCREEN_HEIGHT=2160
-. tests/e2e/desktop_session.sh
+. tests/support/desktop_session.sh
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_desktop
 start_accessibility_bus
 start_program
 send_keys alt+m
-/usr/bin/python3 tests/e2e/series_status.py
+session_python tests/e2e/series_status.py
 sleep 0.5
 window_geometry
 mkdir -p docs

@@ -22,7 +22,7 @@ if [ -n "${SCALE:-}" ]; then
     export QT_SCALE_FACTOR="$SCALE"
     OUTPUT="docs/$NAME-scale$SCALE.png"
 fi
-. tests/e2e/desktop_session.sh
+. tests/support/desktop_session.sh
 WINDOW_TITLE="Schritt für Schritt: Suchen auf Vorhandensein"
 SCREEN=${SCREEN:-3840x2160}
 SCREEN_WIDTH=${SCREEN%x*}

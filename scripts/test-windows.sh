@@ -9,7 +9,7 @@
 # Usage: test-windows.sh [CTEST OPTION...]
 set -eu
 cd "$(dirname "$0")/.."
-. tests/e2e/desktop_session.sh
+. tests/support/desktop_session.sh
 
 export WINEPREFIX="$WORK/wine"
 end_wine() {

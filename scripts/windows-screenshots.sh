@@ -8,7 +8,7 @@
 set -eu
 OUT=$(realpath "$1")
 cd "$(dirname "$0")/.."
-. tests/e2e/desktop_session.sh
+. tests/support/desktop_session.sh
 INVISIBLE_BORDER=4
 start_desktop
 BIN=build/windows/bin

@@ -7,7 +7,7 @@
 set -eu
 PROGRAM="$1"
 HERE=$(dirname "$0")
-. "$HERE/desktop_session.sh"
+. "$HERE/../support/desktop_session.sh"
 
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
@@ -20,7 +20,7 @@ echo "program started, window $WINDOW_ID"
 # Runs accessibility_e2e.py with the given options against the started
 # program, which it closes.
 drive_program() {
-    if ! /usr/bin/python3 "$HERE/accessibility_e2e.py" "$@"; then
+    if ! session_python "$HERE/accessibility_e2e.py" "$@"; then
         echo "--- program output" >&2
         cat "$WORK/program.log" >&2
         exit 1

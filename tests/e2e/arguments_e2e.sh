@@ -8,7 +8,7 @@
 # Usage: arguments_e2e.sh PROGRAM
 set -eu
 PROGRAM="$1"
-. "$(dirname "$0")/desktop_session.sh"
+. "$(dirname "$0")/../support/desktop_session.sh"
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 . "$(dirname "$0")/../failures.sh"

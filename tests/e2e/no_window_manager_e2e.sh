@@ -5,7 +5,7 @@
 # Usage: no_window_manager_e2e.sh PROGRAM
 set -eu
 PROGRAM="$1"
-. "$(dirname "$0")/desktop_session.sh"
+. "$(dirname "$0")/../support/desktop_session.sh"
 export QT_QPA_PLATFORM=xcb
 
 start_session_bus

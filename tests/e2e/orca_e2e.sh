@@ -12,31 +12,11 @@ set -eu
 SUCHEN="$1"
 MESSREIHE="$2"
 HERE=$(dirname "$0")
-. "$HERE/desktop_session.sh"
-. "$HERE/screen_reader.sh"
+. "$HERE/../support/desktop_session.sh"
+. "$HERE/../support/screen_reader.sh"
 
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-# Types the keys with the given sender and waits until Orca says a line
-# holding the text.
-expect_speech_after() {
-    local sender="$1"
-    local what="$2"
-    local text="$3"
-    shift 3
-    mark_speech
-    "$sender" "$@"
-    wait_for_speech "$text" || {
-        echo "FAIL: $what" >&2
-        exit 1
-    }
-    echo "ok: $what: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
-}
-
-expect_speech() {
-    expect_speech_after send_keys "$@"
-}
 
 # The seconds flat review takes from KP_Up to its first speech beside a list
 # of LINES lines, and the next two lines it reads from there.
@@ -132,11 +112,11 @@ for stop in "Aufsteigend" "Wiederholen" "Schließen" "Zufallszahlen"; do
     expect_speech "Shift+Tab goes back to $stop" "$stop Druckknopf." shift+Tab
 done
 expect_speech "Shift+Tab reaches the dimension" "aktuelle Felddimension Rollbalken" shift+Tab
-/usr/bin/python3 "$HERE/set_scroll_bar.py" "$WINDOW_TITLE" "Gesuchte Zahl" 1000
+session_python "$HERE/set_scroll_bar.py" "$WINDOW_TITLE" "Gesuchte Zahl" 1000
 expect_speech "the smallest dimension clamps the searched number, which is told" \
     "Benachrichtigung Gesuchte Zahl auf +10 gesetzt, da die Dimension 10 ist." Home
 expect_heard_as_sentence
-/usr/bin/python3 "$HERE/set_scroll_bar.py" "$WINDOW_TITLE" "aktuelle Felddimension" 100000
+session_python "$HERE/set_scroll_bar.py" "$WINDOW_TITLE" "aktuelle Felddimension" 100000
 expect_speech "Tab reaches the random fill" "Zufallszahlen Druckknopf." Tab
 expect_speech "a random fill of 100000 is told" "Benachrichtigung 100000 Zufallszahlen." space
 expect_flat_review 100000

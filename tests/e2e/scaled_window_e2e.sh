@@ -10,7 +10,7 @@ set -eu
 PROGRAM="$1"
 SCREEN_WIDTH=3840
 SCREEN_HEIGHT=2160
-. "$(dirname "$0")/desktop_session.sh"
+. "$(dirname "$0")/../support/desktop_session.sh"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 export QT_QPA_PLATFORM=xcb
 . "$(dirname "$0")/../failures.sh"

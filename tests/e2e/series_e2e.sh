@@ -14,7 +14,7 @@ SERIES_OPTIONS=(--von=10 --bis=2000 --schritte=4 --wiederholungen=3 --startwert=
 HERE=$(dirname "$0")
 mkdir -p "$ARTIFACTS"
 WINDOW_TITLE="Messreihe: Suchen auf Vorhandensein"
-. "$HERE/desktop_session.sh"
+. "$HERE/../support/desktop_session.sh"
 
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
@@ -26,7 +26,7 @@ echo "ok: window $WINDOW_ID is active; Alt+M starts the series"
 send_keys alt+m
 
 "$PROGRAM" --csv "${SERIES_OPTIONS[@]}" >"$WORK/expected.csv"
-if ! /usr/bin/python3 "$HERE/series_e2e.py" "$WORK/expected.csv"; then
+if ! session_python "$HERE/series_e2e.py" "$WORK/expected.csv"; then
     echo "--- program output" >&2
     cat "$WORK/program.log" >&2
     exit 1

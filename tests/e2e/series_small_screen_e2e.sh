@@ -8,7 +8,7 @@
 # Usage: series_small_screen_e2e.sh PROGRAM
 set -eu
 PROGRAM="$1"
-. "$(dirname "$0")/desktop_session.sh"
+. "$(dirname "$0")/../support/desktop_session.sh"
 WINDOW_TITLE="Messreihe: Suchen auf Vorhandensein"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 export QT_QPA_PLATFORM=xcb

@@ -12,7 +12,7 @@ PROGRAM="$1"
 ARTIFACTS="$2"
 HERE=$(dirname "$0")
 mkdir -p "$ARTIFACTS"
-. "$HERE/desktop_session.sh"
+. "$HERE/../support/desktop_session.sh"
 WINDOW_TITLE="Schritt für Schritt: Suchen auf Vorhandensein"
 
 unset QT_QPA_PLATFORM
@@ -23,7 +23,7 @@ start_accessibility_bus
 start_program
 echo "ok: window $WINDOW_ID is active"
 
-if ! /usr/bin/python3 "$HERE/steps_e2e.py" "$WINDOW_ID"; then
+if ! session_python "$HERE/steps_e2e.py" "$WINDOW_ID"; then
     echo "--- program output" >&2
     cat "$WORK/program.log" >&2
     exit 1

@@ -8,13 +8,13 @@
 # ear, without symbols a German voice reads out as words; the Left arrow
 # once in between is heard as going back. Flat review then finds the
 # variables with their values.
-# Prints what Orca said for the first three steps, the way back and the end.
+# Prints what Orca said at each step.
 # Usage: steps_orca_e2e.sh PROGRAM
 set -eu
 PROGRAM="$1"
 HERE=$(dirname "$0")
-. "$HERE/desktop_session.sh"
-. "$HERE/screen_reader.sh"
+. "$HERE/../support/desktop_session.sh"
+. "$HERE/../support/screen_reader.sh"
 
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -22,19 +22,6 @@ WINDOW_TITLE="Schritt für Schritt: Suchen auf Vorhandensein"
 DIMENSION=20
 # A whole number as the program writes it, with a true minus sign.
 NUMBER=$'\u2212?[0-9]+'
-
-# Types the keys and waits until Orca says a line holding the text.
-expect_speech() {
-    local what="$1"
-    local text="$2"
-    shift 2
-    mark_speech
-    send_keys "$@"
-    wait_for_speech "$text" || {
-        echo "FAIL: $what" >&2
-        exit 1
-    }
-}
 
 # Fails unless the line Orca said last is the whole of the extended regular
 # expression.
@@ -69,7 +56,6 @@ expect_speech "Alt+C searches a number the array lacks" "Benachrichtigung Bereit
 expect_line_is "Benachrichtigung Bereit\. Gesucht wird ($NUMBER) unter $DIMENSION Positionen\."
 expect_heard_as_sentence
 searched=$(sed -E "s/^Benachrichtigung Bereit\. Gesucht wird ($NUMBER) .*/\1/" <<<"$SPOKEN_LINE")
-echo "ok: Alt+C: \"$SPOKEN_LINE\""
 
 step_sentence() {
     echo "Vergleich $1\. Position $(($1 - 1)) hat den Wert ($NUMBER), gesucht ist $searched\."
@@ -84,18 +70,15 @@ for ((k = 1; k <= DIMENSION; k++)); do
         echo "FAIL: step $k compared $value, not less than the searched $searched" >&2
         exit 1
     fi
-    ((k > 3)) || echo "ok: step $k: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
     if ((k == 3)); then
         expect_speech "Left goes back" "Benachrichtigung Zurück zu Vergleich 2. " Left
         expect_line_is "Benachrichtigung Zurück zu $(step_sentence 2)"
         expect_heard_as_sentence
-        echo "ok: Left: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
         expect_speech "Right goes on again" "Benachrichtigung Vergleich 3. " Right
     fi
 done
 expect_speech "the last step tells the answer" "Benachrichtigung Alle $DIMENSION Positionen verglichen. NEIN." Right
 expect_line_is "Benachrichtigung Alle $DIMENSION Positionen verglichen\. NEIN\."
-echo "ok: step $((DIMENSION + 1)): \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 
 # Flat review, line by line from its top line down (KP_Home goes a line up,
 # KP_Page_Up a line down), reaches the variables with their values.
@@ -126,7 +109,6 @@ send_keys ctrl+a 1
 expect_speech "playing at 1 a second tells the first step short" \
     "Benachrichtigung Position 0, Wert " alt+a
 expect_line_is "Benachrichtigung Position 0, Wert ($NUMBER)\."
-echo "ok: played at 1 a second: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 wait_for_speech "Benachrichtigung Position 1, Wert "
 echo "ok: and the next: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 send_keys alt+a
@@ -154,7 +136,6 @@ wait_for_speech "Zufallszahlen." || {
 }
 echo "ok: the fill's choice box says its value: \"$SPOKEN_LINE\""
 expect_speech "Down changes the fill" "Benachrichtigung Aufsteigend." Down
-echo "ok: Down in the fill's choice box: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 
 send_keys alt+F4
 expect_exit_zero "Alt+F4 in Schrittweise"

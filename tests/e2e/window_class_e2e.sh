@@ -7,7 +7,7 @@
 # though XDG_RUNTIME_DIR is not set.
 # Usage: window_class_e2e.sh PROGRAM DESKTOP_ENTRY TITLE [PROGRAM DESKTOP_ENTRY TITLE ...]
 set -eu
-. "$(dirname "$0")/desktop_session.sh"
+. "$(dirname "$0")/../support/desktop_session.sh"
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 failures=0

@@ -8,7 +8,7 @@ set -eu
 PROGRAM="$1"
 ARTIFACTS="$2"
 mkdir -p "$ARTIFACTS"
-. "$(dirname "$0")/desktop_session.sh"
+. "$(dirname "$0")/../support/desktop_session.sh"
 . "$(dirname "$0")/main_window_keys.sh"
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb

@@ -25,10 +25,12 @@ import subprocess
 import sys
 import time
 
-import engines
-import programs
-from engines import EngineError, wait_for
-from reading import bounding_box, read_text
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import engines  # noqa: E402
+import programs  # noqa: E402
+from engines import EngineError, wait_for  # noqa: E402
+from reading import bounding_box, read_text  # noqa: E402
+from static_server import Site  # noqa: E402
 
 ENGINES = {"chromium": engines.Chromium, "webkit": engines.WebKit, "firefox": engines.Firefox}
 # The views: a desktop, a Chromebook, an iPad either way round; the iPad's
@@ -38,22 +40,6 @@ VIEWS = [(1920, 1080, False), (1366, 768, False), (1024, 768, True), (768, 1024,
 TIME_LIMIT = 420
 # The colour Qt paints the page's screen with where no window lies.
 SCREEN_COLOUR = (239, 239, 239)
-
-
-class Site:
-    def __init__(self, folder):
-        self.server = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "static_server.py"),
-                                        folder], stdout=subprocess.PIPE, text=True, start_new_session=True)
-        self.port = self.server.stdout.readline().strip()
-        if not self.port:
-            raise EngineError("the web server did not start")
-
-    def url(self, page):
-        return f"http://127.0.0.1:{self.port}/{page}"
-
-    def close(self):
-        self.server.terminate()
-        self.server.wait(10)
 
 
 def loader_status(view):

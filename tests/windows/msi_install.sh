@@ -10,7 +10,7 @@
 set -eu
 BASE="$1"
 TESTS=$(dirname "$0")
-. "$TESTS/../e2e/desktop_session.sh"
+. "$TESTS/../support/desktop_session.sh"
 WINE="$TESTS/wine_run.sh"
 PRODUCT="Suchen auf Vorhandensein"
 PUBLISHER="Entwicklerteam Suchen auf Vorhandensein"

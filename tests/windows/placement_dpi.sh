@@ -10,7 +10,7 @@ DPI="$1"
 ARTIFACTS="$2"
 shift 2
 TESTS=$(dirname "$0")
-. "$TESTS/../e2e/desktop_session.sh"
+. "$TESTS/../support/desktop_session.sh"
 . "$TESTS/../failures.sh"
 WINE="$TESTS/wine_run.sh"
 mkdir -p "$ARTIFACTS"

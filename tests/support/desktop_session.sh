@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # Shared by the end-to-end scripts: a virtual X display with a small window
 # manager and a session bus of their own, an accessibility bus on request,
-# helpers to start the program, find its window and type into it, and the
-# clean-up that ends every process the session started.
+# helpers to start the program, find its window and type into it, to run the
+# session's Python scripts, and the clean-up that ends every process the
+# session started.
 #
 # Sourced, not run, by bash scripts under set -eu. Sourcing makes WORK, a
 # private folder, and sets a trap that runs end_session when the script ends,
@@ -52,6 +53,16 @@ remove_work() {
         return 1
     fi
     rm -rf "$WORK"
+}
+
+# The folder of this file, whose Python modules (accessibility_tree) the
+# session's scripts import.
+SUPPORT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Runs a Python script of the session with Debian's Python, which has the
+# accessibility modules, and with this folder's modules on its path.
+session_python() {
+    PYTHONPATH="$SUPPORT_DIR" /usr/bin/python3 "$@"
 }
 
 # Runs a check every tenth of a second until it succeeds, for PATIENCE seconds

@@ -24,6 +24,11 @@
 #                            line and SPEECH_SECONDS to the seconds from the
 #                            mark to the moment the line was seen
 #   spoken_since_mark        prints the lines said since the mark
+#   expect_speech WHAT TEXT KEY...  marks, types the keys and waits for TEXT
+#                            as wait_for_speech does; prints "ok: WHAT" with
+#                            the line, or fails naming WHAT
+#   expect_speech_after SENDER WHAT TEXT KEY...  the same, the keys typed by
+#                            SENDER (send_keys_to_box for a message box)
 #   speech_matches OPTIONS PATTERN  whether standard input matches, as
 #                            grep -q in a UTF-8 locale; ends the script
 #                            where grep cannot take the pattern
@@ -166,6 +171,26 @@ wait_for_speech() {
         return 1
     fi
     SPEECH_SECONDS=$(awk "BEGIN { printf \"%.2f\", $(date +%s.%N) - $SPEECH_MARKED_AT }")
+}
+
+# Types the keys with the given sender and waits until Orca says a line
+# holding the text; prints the line, or fails with what was expected.
+expect_speech_after() {
+    local sender="$1"
+    local what="$2"
+    local text="$3"
+    shift 3
+    mark_speech
+    "$sender" "$@"
+    wait_for_speech "$text" || {
+        echo "FAIL: $what" >&2
+        exit 1
+    }
+    echo "ok: $what: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
+}
+
+expect_speech() {
+    expect_speech_after send_keys "$@"
 }
 
 spoken_since_mark_holds() {

@@ -4,12 +4,17 @@ would be: .wasm as application/wasm, and a file's pre-compressed .gz sent
 instead where the browser accepts gzip (as nginx's gzip_static does).
 Prints the port it listens on, then serves until it is ended.
 Usage: static_server.py SITE_FOLDER
+
+Site starts it in a process of its own for a test or a benchmark.
 """
 
 import functools
 import http.server
 import os
+import subprocess
 import sys
+
+from engines import EngineError
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".html": "text/html; charset=utf-8",
          ".css": "text/css", ".svg": "image/svg+xml", ".txt": "text/plain; charset=utf-8"}
@@ -46,6 +51,22 @@ class _Body:
 
     def close(self):
         pass
+
+
+class Site:
+    def __init__(self, folder):
+        self.server = subprocess.Popen([sys.executable, os.path.abspath(__file__), folder],
+                                       stdout=subprocess.PIPE, text=True, start_new_session=True)
+        self.port = self.server.stdout.readline().strip()
+        if not self.port:
+            raise EngineError("the web server did not start")
+
+    def url(self, page):
+        return f"http://127.0.0.1:{self.port}/{page}"
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait(10)
 
 
 def main():

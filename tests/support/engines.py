@@ -132,6 +132,29 @@ def character_key(character):
     return {"-": ("-", "Minus", 189), " ": (" ", "Space", 32), "+": ("+", "Equal", 187)}[character]
 
 
+class Commands:
+    """Commands as JSON over a WebSocket, as the DevTools protocol and
+    WebDriver BiDi send them: each is answered by the message with its id,
+    and the messages before that answer (events) go to on_event."""
+
+    def __init__(self, socket, on_event=lambda message: None):
+        self.socket = socket
+        self.on_event = on_event
+        self.next_id = 0
+
+    def send(self, method, params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.next_id:
+                return message
+            self.on_event(message)
+
+    def close(self):
+        self.socket.close()
+
+
 class Engine:
     """What every engine offers; keys are names of KEYS or single characters,
     with "alt+" or "ctrl+" in front for a modifier."""
@@ -184,9 +207,8 @@ class Chromium(Engine):
         port = open(active).read().split("\n")[0]
         pages = wait_for("Chromium's page", lambda: [target for target in json.load(
             urllib.request.urlopen(f"http://127.0.0.1:{port}/json")) if target["type"] == "page"])
-        self.socket = websocket.create_connection(pages[0]["webSocketDebuggerUrl"], timeout=PATIENCE,
-                                                  suppress_origin=True)
-        self.next_id = 0
+        self.commands = Commands(websocket.create_connection(pages[0]["webSocketDebuggerUrl"], timeout=PATIENCE,
+                                                             suppress_origin=True), self.note_console)
         self.messages = []
         self.call("Page.enable")
         self.call("Runtime.enable")
@@ -195,24 +217,22 @@ class Chromium(Engine):
         return []
 
     def call(self, method, **params):
-        self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == self.next_id:
-                if "error" in message:
-                    raise EngineError(f"{method}: {message['error']}")
-                return message["result"]
-            if os.environ.get("WEB_DEBUG"):
-                print("event", str(message)[:2000])
-            if message.get("method") == "Runtime.consoleAPICalled":
-                self.messages.append(" ".join(str(arg.get("value", arg.get("description", "")))
-                                              for arg in message["params"]["args"]))
-            elif message.get("method") == "Runtime.exceptionThrown":
-                self.messages.append(str(message["params"]["exceptionDetails"]))
+        answer = self.commands.send(method, params)
+        if "error" in answer:
+            raise EngineError(f"{method}: {answer['error']}")
+        return answer["result"]
+
+    def note_console(self, message):
+        """Keeps what the page writes to its console and its uncaught
+        exceptions."""
+        if message.get("method") == "Runtime.consoleAPICalled":
+            self.messages.append(" ".join(str(arg.get("value", arg.get("description", "")))
+                                          for arg in message["params"]["args"]))
+        elif message.get("method") == "Runtime.exceptionThrown":
+            self.messages.append(str(message["params"]["exceptionDetails"]))
 
     def quit(self):
-        self.socket.close()
+        self.commands.close()
 
     def open(self, url, width, height, tablet=False):
         """A tablet's view, an iPad's, follows the page's viewport settings,
@@ -378,8 +398,7 @@ class Firefox(ActionEngine):
         environment.pop("WAYLAND_DISPLAY", None)
         self.processes.start("firefox", ["firefox-esr", f"--remote-debugging-port={port}", "--profile", profile,
                                          "--no-remote"], env=environment)
-        self.socket = wait_for("Firefox's WebDriver BiDi", lambda: self.connect(port))
-        self.next_id = 0
+        self.commands = Commands(wait_for("Firefox's WebDriver BiDi", lambda: self.connect(port)))
         self.call("session.new", capabilities={})
         self.context = self.call("browsingContext.getTree")["contexts"][0]["context"]
 
@@ -392,18 +411,14 @@ class Firefox(ActionEngine):
             return None
 
     def call(self, method, **params):
-        self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == self.next_id:
-                if message.get("type") == "error":
-                    raise EngineError(f"{method}: {message.get('message')}")
-                return message["result"]
+        answer = self.commands.send(method, params)
+        if answer.get("type") == "error":
+            raise EngineError(f"{method}: {answer.get('message')}")
+        return answer["result"]
 
     def quit(self):
         self.call("session.end")
-        self.socket.close()
+        self.commands.close()
 
     def open(self, url, width, height, tablet=False):
         if tablet:
