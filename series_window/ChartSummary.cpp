@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 
-#include "ChartTexts.h"
 #include "Utf8Text.h"
 
 namespace {
@@ -19,10 +18,12 @@ QString Growth(double first, double last, double firstN, double lastN) {
     return QStringLiteral(", wächst langsamer als N");
 }
 
-// "Schlechtester Fall", or "Binäre Suche, schlechtester Fall" where both
-// searches may be measured.
+// "Schlechtester Fall", or "Binäre Suche, schlechtester Fall" where the
+// binary search is measured.
 QString SentenceStart(const SeriesTable& table, SearchAlgorithm a, SearchCase c) {
-    QString name = Utf8Text(MeasuredName(table, a, c));
+    QString name = Utf8Text(CaseName(c));
+    if (table.Measured(SearchAlgorithm::Binary))
+        name = Utf8Text(AlgorithmName(a)) + QStringLiteral(", ") + name;
     if (!name.isEmpty()) name[0] = name[0].toUpper();
     return name;
 }

@@ -1,12 +1,21 @@
 #include "ChartTexts.h"
 
+namespace {
+
+// A search's name in a legend beside the other's: "linear", "binär".
+std::string_view LegendName(SearchAlgorithm a) {
+    return a == SearchAlgorithm::Binary ? "binär" : "linear";
+}
+
+}  // namespace
+
 std::string LineName(const SeriesTable& measured, SearchAlgorithm a, std::string_view figure) {
-    std::string name;
+    std::string name(figure);
     if (measured.Measured(SearchAlgorithm::Binary)) {
-        name = AlgorithmName(a);
-        name += ", ";
+        name += " (";
+        name += LegendName(a);
+        name += ")";
     }
-    name += figure;
     return name;
 }
 

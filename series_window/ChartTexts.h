@@ -14,7 +14,8 @@ inline constexpr char kDimensionAxisTitle[] = "Dimension N";
 
 // A line of a search's figures in a chart's legend, in UTF-8: the case's
 // name, "bester Fall", where only the linear search is measured; otherwise
-// after the search's, "Binäre Suche, bester Fall". So for any other figure of
-// the search: "Lineare Suche, exakter Mittelwert".
+// with the search's after it, short, so that the legend of both searches
+// keeps to a few lines: "bester Fall (binär)". So for any other figure of
+// the search: "exakter Mittelwert (linear)".
 std::string LineName(const SeriesTable& measured, SearchAlgorithm a, std::string_view figure);
 std::string MeasuredName(const SeriesTable& measured, SearchAlgorithm a, SearchCase c);

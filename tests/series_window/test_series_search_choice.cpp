@@ -145,8 +145,9 @@ TEST_F(SearchChoice, BothSearchesAreDrawnBesideTheirExpectedLines) {
             QXYSeries* timed = times->Measured(a, c);
             ASSERT_NE(counted, nullptr);
             ASSERT_NE(timed, nullptr);
-            EXPECT_EQ(counted->name(), QString::fromStdString(std::string(AlgorithmName(a)) + ", " +
-                                                              std::string(CaseName(c))));
+            EXPECT_EQ(counted->name(),
+                      QString::fromStdString(std::string(CaseName(c)) +
+                                             (a == kBinary ? " (binär)" : " (linear)")));
             EXPECT_EQ(timed->name(), counted->name());
             ASSERT_EQ(counted->count(), 5);
             for (int i = 0; i < 5; ++i) {
@@ -194,7 +195,7 @@ TEST_F(SearchChoice, TheBinarySearchAloneDrawsItsOwnExpectedLines) {
     EXPECT_EQ(comparisons->Expected(kBinary, SearchCase::Best)->name(), "erwartet: 1");
     ASSERT_NE(comparisons->Expected(kBinary, SearchCase::Worst), nullptr);
     EXPECT_EQ(comparisons->Measured(kBinary, SearchCase::Average)->name(),
-              "Binäre Suche, mittlerer Fall");
+              "mittlerer Fall (binär)");
 }
 
 }  // namespace

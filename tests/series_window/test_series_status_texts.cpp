@@ -126,4 +126,26 @@ TEST(ChartSummaries, SayHowEachMeasuredCaseGrows) {
     EXPECT_EQ(ComparisonsSummary(TableOf(0, 0, false)).toStdString(), "Noch nichts gemessen.");
 }
 
+// Beside the binary search each sentence names its search, the linear one's
+// first; the binary search's worst case grows more slowly than N.
+TEST(ChartSummaries, NameTheSearchOfEachSentenceBesideTheBinarySearch) {
+    SeriesTable table = WithWorstCase(0.5, 0.78);
+    table.algorithms = {true, true};
+    table.cases = {false, false, true};
+    const std::size_t worst = CaseIndex(SearchCase::Worst);
+    const std::size_t binary = AlgorithmIndex(SearchAlgorithm::Binary);
+    table.rows[0].figures[kLinear][worst].meanComparisons = 1000;
+    table.rows[1].figures[kLinear][worst].meanComparisons = 2000;
+    table.rows[0].figures[binary][worst].meanComparisons = 10;
+    table.rows[1].figures[binary][worst].meanComparisons = 11;
+    EXPECT_EQ(ComparisonsSummary(table).toStdString(),
+              "Lineare Suche, schlechtester Fall von 1000 bis 2000 Vergleiche, wächst wie N. "
+              "Binäre Suche, schlechtester Fall von 10 bis 11 Vergleiche, bleibt etwa gleich.");
+    EXPECT_EQ(SlopeName(table),
+              "ns je Vergleich der linearen Suche (Steigung ihres schlechtesten "
+              "Falls)");
+    table.algorithms = {true, false};
+    EXPECT_EQ(SlopeName(table), "ns je Vergleich (Steigung des schlechtesten Falls)");
+}
+
 }  // namespace
