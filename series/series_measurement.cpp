@@ -257,6 +257,10 @@ void SeriesMeasurement::Scan() {
     const std::int32_t n = StepDimension();
     const std::int32_t searched = SearchedValue(a, c, positionSeeds_[AlgorithmIndex(a)], absent_);
     std::int64_t& runs = runs_[AlgorithmIndex(a)][CaseIndex(c)];
+    // The linear search's average case searches a new position each time, as
+    // often near the end as near the start: the runs a short scan needed
+    // would make a long one's section many times longer than it must be.
+    if (a == SearchAlgorithm::Linear && c == SearchCase::Average) runs = 1;
     std::int32_t comparisons = 0;
     const std::int64_t nanoseconds = TimedScan(searched, runs, comparisons);
     CaseSamples& samples = samples_[AlgorithmIndex(a)][CaseIndex(c)];
