@@ -52,8 +52,10 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     for (const AlgorithmChoice choice : kAlgorithmChoices)
         algorithms_->addItem(Utf8Text(AlgorithmChoiceName(choice)));
     for (const FillKind fill : kFillKinds) fill_->addItem(Utf8Text(FillName(fill)));
-    // Each fill's name shows whole, "Gleiche Elemente" the longest: where
-    // the column is too narrow beside the labels, the box goes below its label.
+    // Each search's and each fill's name shows whole, "Gleiche Elemente" the
+    // longest: where the column is too narrow beside the labels, the box goes
+    // below its label.
+    algorithms_->setMinimumWidth(algorithms_->sizeHint().width());
     fill_->setMinimumWidth(fill_->sizeHint().width());
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->addRow(BuddyLabel(QStringLiteral("&Verfahren:"), algorithms_), algorithms_);

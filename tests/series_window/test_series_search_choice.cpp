@@ -48,6 +48,9 @@ TEST_F(SearchChoice, OffersTheThreeChoicesAndGivesTheSettings) {
     EXPECT_EQ(choice->itemText(1), "Binäre Suche");
     EXPECT_EQ(choice->itemText(2), "Beide");
     EXPECT_EQ(choice->currentIndex(), 0);
+    // Each entry shows whole.
+    QApplication::processEvents();
+    EXPECT_GE(choice->width(), choice->sizeHint().width());
     for (int entry = 0; entry < 3; ++entry) {
         choice->setCurrentIndex(entry);
         EXPECT_EQ(window_->Settings()->Settings().algorithms,
