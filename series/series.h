@@ -4,9 +4,8 @@
 // dimensions, the linear, the binary or both, for the best, the average and
 // the worst case, with exact comparison counts and monotonic times less the
 // clock's own cost, its table and that table as CSV, and the program's
-// command line. The headers
-// not included here (series_measurement.h, series_piece.h, piece_costs.h and
-// silent_listing.h) are the series' own.
+// command line. The headers not included here (series_measurement.h,
+// series_piece.h and piece_costs.h) are the series' own.
 
 #include "algorithm_choice.h"
 #include "clock_overhead.h"
