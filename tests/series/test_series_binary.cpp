@@ -14,6 +14,7 @@
 #include "recording_observer.h"
 #include "reference_searches.h"
 #include "series_run.h"
+#include "silent_listing.h"
 #include "workbench_fixture.h"
 
 namespace {
@@ -176,10 +177,6 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
-struct NoListing {
-    void Append(std::int32_t) {}
-};
-
 class HeadlessBoth : public WorkbenchFixture {};
 
 // "Messreihe --csv --verfahren=beide": the binary search's columns hold at
@@ -206,7 +203,7 @@ TEST_F(HeadlessBoth, WritesTheReferenceCountsOfBothSearches) {
         ASSERT_EQ(fields.size(), 27u) << text;
         const std::int32_t n = std::stoi(fields[0]);
         Dimension = n;
-        NoListing listing;
+        SilentListing listing;
         AscendingFill(listing);
         const std::vector<std::int32_t> values(TestArray.begin(), TestArray.begin() + n);
         const std::string worst =
