@@ -14,11 +14,15 @@
 # the checkout (SUCHEN_SHARED_SOURCES moves it); every source is there and
 # checked before anything is built. SUCHEN_WEB_JOBS sets the parallel jobs
 # (default: cores, at most 4).
+# SUCHEN_PACKAGES_ONLY=1 stops once the packages are installed,
+# SUCHEN_WEB_QT_ONLY=1 once the cache is complete.
 set -eu
 cd "$(dirname "$0")/.."
 SOURCE_DIR=$(pwd)
 # shellcheck source=scripts/debian_sources.sh
 . "$SOURCE_DIR/scripts/debian_sources.sh"
+# shellcheck source=scripts/qt_cache.sh
+. "$SOURCE_DIR/scripts/qt_cache.sh"
 
 QT_VERSION=6.4.2
 QT_BASE_DEBIAN_VERSION=6.4.2+dfsg-10
@@ -146,8 +150,9 @@ build_cache() {
 
 # shellcheck disable=SC2086 # one word per package name
 sh scripts/install-packages.sh $PACKAGES
+[ "${SUCHEN_PACKAGES_ONLY:-}" = 1 ] && exit 0
 CACHE=${SUCHEN_WEB_CACHE:-/var/cache}/suchen-web-qt-$(cache_key)
-[ -f "$CACHE/.complete" ] || build_cache "$CACHE"
+ensure_cache "$CACHE"
 export SUCHEN_WEB_QT="$CACHE" EMSDK="$CACHE/emsdk"
 echo "WebAssembly Qt: $SUCHEN_WEB_QT"
 [ "${SUCHEN_WEB_QT_ONLY:-}" = 1 ] && exit 0

@@ -14,6 +14,8 @@
 # upstream archives in ../shared/sources/ beside the checkout or in
 # SUCHEN_SHARED_SOURCES, checked against scripts/windows-sources.sha256.
 # SUCHEN_WINDOWS_JOBS sets the parallel jobs (default: cores, at most 8).
+# SUCHEN_PACKAGES_ONLY=1 stops once the packages are installed,
+# SUCHEN_WINDOWS_QT_ONLY=1 once the cache is complete.
 set -eu
 cd "$(dirname "$0")/.."
 SOURCE_DIR=$(pwd)
@@ -55,6 +57,8 @@ cache_key() {
 
 # shellcheck source=scripts/windows-sources.sh
 . "$SOURCE_DIR/scripts/windows-sources.sh"
+# shellcheck source=scripts/qt_cache.sh
+. "$SOURCE_DIR/scripts/qt_cache.sh"
 
 # Configures, builds and installs one part in folder "$1-build", each step's
 # output in a log of its own that is shown where the step fails. The rest of
@@ -127,17 +131,9 @@ build_cache() {
 
 # shellcheck disable=SC2086 # one word per package name
 sh scripts/install-packages.sh $PACKAGES
+[ "${SUCHEN_PACKAGES_ONLY:-}" = 1 ] && exit 0
 CACHE=${SUCHEN_WINDOWS_CACHE:-/var/cache}/suchen-windows-qt-$(cache_key)
-# One build of a cache at a time: a second run waits for the first, which
-# shares its work folder, and then finds the cache complete.
-mkdir -p "$(dirname "$CACHE")"
-exec 9>"$CACHE.lock"
-if ! flock -n 9; then
-    echo "Waiting for another run that builds $CACHE"
-    flock 9
-fi
-[ -f "$CACHE/.complete" ] || build_cache "$CACHE"
-flock -u 9
+ensure_cache "$CACHE"
 export SUCHEN_WINDOWS_QT="$CACHE"
 echo "Windows Qt: $SUCHEN_WINDOWS_QT"
 [ "${SUCHEN_WINDOWS_QT_ONLY:-}" = 1 ] && exit 0
