@@ -66,13 +66,12 @@ std::string SlopeName(const SeriesTable& table) {
 }
 
 QString TimingText(const SeriesTable& table) {
-    QString text = Utf8Text(kOverheadName) + QStringLiteral(": ") +
-                   Microseconds(table.clockOverheadNanoseconds) + QStringLiteral(", ") +
-                   Utf8Text(kSubtracted) + QStringLiteral("; ") + Utf8Text(kResolutionName) +
-                   QStringLiteral(": ") + Microseconds(table.clockResolutionNanoseconds) +
-                   QStringLiteral(".");
+    QString text = QString::fromUtf8(kClockCostName) + QStringLiteral(": ") +
+                   Microseconds(table.clockOverheadNanoseconds) + QStringLiteral(", abgezogen; ") +
+                   QString::fromUtf8(kClockResolutionName) + QStringLiteral(": ") +
+                   Microseconds(table.clockResolutionNanoseconds) + QStringLiteral(".");
     const std::optional<double> slope = NanosecondsPerComparison(table);
-    text += QLatin1Char('\n') + Utf8Text(SlopeName(table)) + QStringLiteral(": ");
+    text += QStringLiteral("\n") + Utf8Text(SlopeName(table)) + QStringLiteral(": ");
     text += slope ? Utf8Text(GermanNumber(*slope, kTimingDecimals)) : QStringLiteral("–");
     return text;
 }

@@ -15,14 +15,17 @@ QString SavedText(const QString& csvPath);
 
 // The decimals of the clock's cost and of the time per comparison.
 inline constexpr int kTimingDecimals = 3;
+// The names of what the times rest on, in the window's lines and beside the
+// numbers in the workbook.
+inline constexpr char kClockCostName[] = "Messaufwand je Messung";
+inline constexpr char kClockResolutionName[] = "Auflösung der Uhr";
+// What the workbook writes beside the clock's cost, which the times have
+// subtracted, and beside its resolution, both in µs.
+inline constexpr char kClockCostNote[] = " in µs, abgezogen";
+inline constexpr char kMicrosecondsNote[] = " in µs";
 
-// The names of what the times rest on, in UTF-8, the same in the window's
-// lines and in the workbook: the clock's own cost, which every time has
-// subtracted, the clock's resolution, and the time per comparison of the
-// linear search, which names its search where the binary search is measured.
-inline constexpr char kOverheadName[] = "Messaufwand je Messung";
-inline constexpr char kSubtracted[] = "abgezogen";
-inline constexpr char kResolutionName[] = "Auflösung der Uhr";
+// The name of the time per comparison, the linear search's, in UTF-8: it
+// names its search where the binary search is measured.
 std::string SlopeName(const SeriesTable& table);
 
 // What the times of a finished series rest on: the clock's own cost that
