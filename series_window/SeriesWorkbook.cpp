@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr char kSheet[] = "Messreihe";
+// The sheet is named after the program.
+const std::string kSheet(kProgramName);
 constexpr lxw_row_t kChartHeight = 20;
 
 // The number format that shows this many decimals: "0", "0.00", ...
@@ -43,7 +44,7 @@ public:
 
     bool Write() {
         if (!book_) return false;
-        sheet_ = workbook_add_worksheet(book_, kSheet);
+        sheet_ = workbook_add_worksheet(book_, kSheet.c_str());
         WriteTable();
         WriteTiming();
         const auto beside = static_cast<lxw_col_t>(columns_.size() + 1);
@@ -127,9 +128,9 @@ private:
     void AddSeries(lxw_chart* chart, const SeriesColumn& column, std::size_t valueColumn) {
         const SearchCase c = *column.searchCase;
         lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
-        chart_series_set_categories(series, kSheet, 1, 0, LastRow(), 0);
+        chart_series_set_categories(series, kSheet.c_str(), 1, 0, LastRow(), 0);
         const auto values = static_cast<lxw_col_t>(valueColumn);
-        chart_series_set_values(series, kSheet, 1, values, LastRow(), values);
+        chart_series_set_values(series, kSheet.c_str(), 1, values, LastRow(), values);
         const std::string name = MeasuredName(table_, column.algorithm, c);
         chart_series_set_name(series, name.c_str());
         chart_series_set_marker_type(series, Marker(c));
