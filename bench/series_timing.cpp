@@ -2,8 +2,8 @@
 // seed), run to its end without a window, timed alike in the native build and
 // in the browser (scripts/web-benchmarks.sh runs both and gives their ratio):
 // one line "default_series_ms MEDIAN MIN COMPARISONS RESOLUTION_NS" over kRuns
-// runs, where COMPARISONS adds up the fewest and the most comparisons of every
-// case at every step, the same in both builds when both measured the same
+// runs, where COMPARISONS adds up the fewest and the most comparisons of each
+// search and case at every step, the same in both builds when both measured the same
 // series, and RESOLUTION_NS is the clock's resolution the series found: a
 // browser's coarse clock makes each timed section last longer.
 
@@ -25,8 +25,10 @@ constexpr int kRuns = 5;
 std::int64_t ComparisonSum(const SeriesTable& table) {
     std::int64_t sum = 0;
     for (const SeriesRow& row : table.rows) {
-        for (const CaseFigures& figures : row.cases) {
-            sum += figures.fewestComparisons + figures.mostComparisons;
+        for (const auto& search : row.figures) {
+            for (const CaseFigures& figures : search) {
+                sum += figures.fewestComparisons + figures.mostComparisons;
+            }
         }
     }
     return sum;
