@@ -3,6 +3,7 @@
 #include <QXYSeries>
 
 #include "ChartTexts.h"
+#include "Utf8Text.h"
 
 TimeChart::TimeChart(QWidget* parent)
     : SeriesChartView(QString::fromUtf8(kTimeChartTitle), parent) {
@@ -16,20 +17,28 @@ void TimeChart::MakeLines(const SeriesSettings& settings) {
     // a slow machine's worst case milliseconds, and up to a million
     // microseconds the ticks read as plain numbers, not as powers of ten.
     SetValueAxis(QString::fromUtf8(kTimeAxisTitle), QStringLiteral("%.6g"));
-    for (const SearchCase c : kAllCases) {
-        const std::size_t i = CaseIndex(c);
-        measured_[i] = nullptr;
-        if (settings.cases[i]) measured_[i] = AddMeasured(c);
+    const SeriesTable measured = MeasuredBy(settings);
+    for (const SearchAlgorithm a : kAllAlgorithms) {
+        for (const SearchCase c : kAllCases) {
+            QXYSeries*& line = measured_[AlgorithmIndex(a)][CaseIndex(c)];
+            line = nullptr;
+            if (!measured.Measured(a) || !measured.Measured(c)) continue;
+            line = AddMeasured(c, Utf8Text(MeasuredName(measured, a, c)));
+            if (a == SearchAlgorithm::Binary) DrawOpen(line);
+        }
     }
 }
 
 void TimeChart::DrawRows(std::span<const SeriesRow> rows) {
-    for (const SearchCase c : kAllCases) {
-        const std::size_t i = CaseIndex(c);
-        if (!measured_[i]) continue;
-        QList<QPointF> points;
-        for (const SeriesRow& row : rows)
-            points.append({static_cast<double>(row.dimension), row.cases[i].medianMicroseconds});
-        AddPoints(measured_[i], std::move(points));
+    for (const SearchAlgorithm a : kAllAlgorithms) {
+        for (const SearchCase c : kAllCases) {
+            QXYSeries* line = Measured(a, c);
+            if (!line) continue;
+            QList<QPointF> points;
+            for (const SeriesRow& row : rows)
+                points.append(
+                    {static_cast<double>(row.dimension), row.Of(a, c).medianMicroseconds});
+            AddPoints(line, std::move(points));
+        }
     }
 }
