@@ -14,6 +14,7 @@
 #include "fills.h"
 #include "presence_test.h"
 #include "random_source.h"
+#include "silent_listing.h"
 #include "test_array.h"
 
 namespace {
@@ -22,16 +23,12 @@ constexpr std::int32_t kDimension = 999'999;
 constexpr int kTimings = 31;
 constexpr int kScansTimed = 20;
 
-struct NoListing {
-    void Append(std::int32_t) {}
-};
-
 }  // namespace
 
 int main() {
     Dimension = kDimension;
     RandomSeed = 12'345'678;
-    NoListing listing;
+    SilentListing listing;
     RandomFill(listing);
     // Random values lie in -N..N-1: N never occurs, every scan runs over all N.
     std::vector<double> nanoseconds;

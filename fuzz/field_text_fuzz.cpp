@@ -22,12 +22,6 @@ constexpr std::size_t kLongestText = 4096;
 constexpr std::int32_t kDimension = 10;
 const QString kWords = QStringLiteral("' ist kein gültiger Integerwert.");
 
-// A listing that keeps nothing: the fill's values are read back from the
-// test array.
-struct NoListing {
-    void Append(std::int32_t) {}
-};
-
 [[noreturn]] void Fail(const std::string& text, const char* what) {
     std::fprintf(stderr, "field text of %zu bytes: %s\n", text.size(), what);
     std::abort();
@@ -43,7 +37,7 @@ bool ShowsAControlCharacter(const QString& shown) {
 
 void CheckFillAndTest(const std::string& text, std::int32_t value) {
     Dimension = kDimension;
-    NoListing listing;
+    SilentListing listing;
     SameValueFill(listing, value);
     for (std::int32_t p = 0; p <= kDimension; ++p) {
         if (TestArray[p] != value) Fail(text, "the fill wrote another value");

@@ -1,20 +1,6 @@
-// Writes the window's icon to a PNG file, so the icon the desktop shows for the
-// installed program is the one the program draws in its title bar.
+// Writes the main window's icon to a PNG file.
 // Usage: write_icon OUTPUT.png
-#include <QImage>
-#include <QString>
-#include <cstdio>
-
 #include "Glyphs.h"
+#include "icon_writer.h"
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: write_icon OUTPUT.png\n");
-        return 2;
-    }
-    if (!MonitorIcon().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "write_icon: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
-}
+int main(int argc, char** argv) { return WriteIcon(argc, argv, "write_icon", &MonitorIcon); }

@@ -4,8 +4,8 @@
 // range of dimensions, for the best, the average and the worst case, with
 // exact comparison counts and monotonic times less the clock's own cost, its
 // table and that table as CSV, and the program's command line. The headers
-// not included here (series_measurement.h, series_piece.h, piece_costs.h and
-// silent_listing.h) are the series' own.
+// not included here (series_measurement.h, series_piece.h and piece_costs.h)
+// are the series' own.
 
 #include "clock_overhead.h"
 #include "clock_resolution.h"

@@ -187,6 +187,10 @@ void SeriesMeasurement::Scan() {
     const std::int32_t searched = SearchedValue(c, positionSeed_, absent_);
     PresenceResult result;
     std::int64_t& runs = runs_[CaseIndex(c)];
+    // The average case searches a new position each time, as often near the
+    // end as near the start: the runs a short scan needed would make a long
+    // one's section many times longer than it must be.
+    if (c == SearchCase::Average) runs = 1;
     const std::int64_t nanoseconds = timer_->NanosecondsPerRun(
         runs, [&result, searched] { result = ScanForPresence(searched); });
     samples_[CaseIndex(c)].comparisons[repetition_] = result.ComparisonCount;

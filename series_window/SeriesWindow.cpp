@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -27,6 +26,7 @@
 #include "ChartSummary.h"
 #include "CloseQuestion.h"
 #include "ComparisonChart.h"
+#include "DeferredProgressBar.h"
 #include "NamedControls.h"
 #include "ResultFiles.h"
 #include "ResultsTable.h"
@@ -68,7 +68,7 @@ SeriesWindow::SeriesWindow(const SeriesSettings& settings, QWidget* parent)
       measure_(NamedButton(QStringLiteral("&Messen"), "measure")),
       cancel_(NamedButton(QStringLiteral("&Abbrechen"), "cancel")),
       save_(NamedButton(QStringLiteral("&Speichern …"), "save")),
-      progress_(new QProgressBar),
+      progress_(new DeferredProgressBar),
       status_(new QLabel(ReadyText())),
       timing_(new QLabel),
       fontSize_(new ValueComboBox),
@@ -177,16 +177,15 @@ void SeriesWindow::Measure() {
     results_ = SeriesTable();
     results_.cases = settings.cases;
     askedSteps_ = settings.steps;
-    table_->Reset(settings.cases);
-    comparisons_->Reset(settings);
-    times_->Reset(settings);
+    measured_ = settings;
+    emptied_.fill(false);
     timing_->clear();
     shown_.fill(0);
     part_ = 0;
     ending_ = false;
     painting_ = false;
     sinceShown_.invalidate();
-    progress_->setValue(0);
+    progress_->SetValueDeferred(0);
     latest_ = {};
     clock_.start();
     status_->setText(RunningText(latest_, 0));
@@ -297,22 +296,41 @@ bool SeriesWindow::ShowNextPart() {
     return false;
 }
 
+// A part is emptied for the new series on its first showing, a turn of its
+// own with the painting after it: emptying the table and both charts at
+// once, and painting them, took longer than a frame.
 bool SeriesWindow::ShowPart(std::size_t part) {
+    const bool emptied = !std::exchange(emptied_[part], true);
+    if (emptied) EmptyPart(part);
     const auto fresh = std::span<const SeriesRow>(results_.rows).subspan(shown_[part]);
     shown_[part] = results_.rows.size();
     switch (part) {
         case 0:
             if (!fresh.empty()) table_->AddRows(fresh);
-            if (ending_) return !fresh.empty();
-            progress_->setValue(static_cast<int>(latest_.fractionDone * kProgressSteps));
+            if (ending_) return emptied || !fresh.empty();
+            progress_->SetValueDeferred(static_cast<int>(latest_.fractionDone * kProgressSteps));
             status_->setText(RunningText(latest_, Seconds(clock_)));
             return true;
         case 1:
             if (!fresh.empty()) comparisons_->AddRows(fresh);
-            return !fresh.empty();
+            return emptied || !fresh.empty();
         default:
             if (!fresh.empty()) times_->AddRows(fresh);
-            return !fresh.empty();
+            return emptied || !fresh.empty();
+    }
+}
+
+void SeriesWindow::EmptyPart(std::size_t part) {
+    switch (part) {
+        case 0:
+            table_->Reset(measured_.cases);
+            break;
+        case 1:
+            comparisons_->Reset(measured_);
+            break;
+        default:
+            times_->Reset(measured_);
+            break;
     }
 }
 
@@ -325,7 +343,7 @@ void SeriesWindow::ShowEnd() {
     timing_->setText(TimingText(table));
     comparisons_->setAccessibleDescription(ComparisonsSummary(table));
     times_->setAccessibleDescription(TimesSummary(table));
-    if (!table.stopped) progress_->setValue(kProgressSteps);
+    if (!table.stopped) progress_->SetValueDeferred(kProgressSteps);
     SetRunning(false);
     save_->setEnabled(!table.rows.empty());
     unsaved_ = !table.rows.empty();
@@ -358,8 +376,11 @@ void SeriesWindow::SetRunning(bool running) {
     if (running) table_->setFocus(Qt::OtherFocusReason);
 }
 
+// A series counts as running until the window shows its end: its results
+// are not yet among those a save writes. It may end while the question is
+// open.
 void SeriesWindow::closeEvent(QCloseEvent* event) {
-    const bool running = worker_->IsRunning();
+    const bool running = ticks_->isActive();
     const CloseAnswer answer =
         running || unsaved_ ? AskBeforeClosing(this, kTitle, running) : CloseAnswer::Discard;
     if (answer == CloseAnswer::Discard) {
@@ -367,13 +388,13 @@ void SeriesWindow::closeEvent(QCloseEvent* event) {
         QWidget::closeEvent(event);
         return;
     }
-    if (answer == CloseAnswer::Save && !running && Save()) {
+    if (answer == CloseAnswer::Save && !ticks_->isActive() && Save()) {
         QWidget::closeEvent(event);
         return;
     }
     event->ignore();
     // The series ends first; what it measured is saved at its end.
-    if (answer == CloseAnswer::Save && running) {
+    if (answer == CloseAnswer::Save && ticks_->isActive()) {
         saveThenClose_ = true;
         worker_->RequestStop();
     }

@@ -9,9 +9,9 @@
 
 class Announcer;
 class ComparisonChart;
+class DeferredProgressBar;
 class QComboBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class ResultsTable;
 class SeriesWorker;
@@ -75,6 +75,8 @@ private:
     // Shows the next part of what was kept; false when there was none to show.
     bool ShowNextPart();
     bool ShowPart(std::size_t part);
+    // Empties a part for the series that "Messen" started.
+    void EmptyPart(std::size_t part);
     void ShowEnd();
     void SetRunning(bool running);
 
@@ -82,7 +84,7 @@ private:
     QPushButton* measure_;
     QPushButton* cancel_;
     QPushButton* save_;
-    QProgressBar* progress_;
+    DeferredProgressBar* progress_;
     QLabel* status_;
     QLabel* timing_;
     // "Schriftgröße": the charts' and the table's fonts, markers and lines.
@@ -100,6 +102,9 @@ private:
     static constexpr std::size_t kParts = 3;
     // The rows of results_ each part shows.
     std::array<std::size_t, kParts> shown_{};
+    // Whether each part was emptied for the series since "Messen".
+    std::array<bool, kParts> emptied_{true, true, true};
+    SeriesSettings measured_;
     std::size_t part_ = 0;
     // Since the last showing began.
     QElapsedTimer sinceShown_;

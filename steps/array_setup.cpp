@@ -4,15 +4,6 @@
 
 #include "values_in_use.h"
 
-namespace {
-
-// The scan reads the array itself, so the fills' listing keeps nothing.
-struct UnlistedValues {
-    void Append(std::int32_t) {}
-};
-
-}  // namespace
-
 void FillForSteps(const ArraySetup& setup) {
     Dimension = setup.dimension;
     if (setup.seed) {
@@ -20,7 +11,7 @@ void FillForSteps(const ArraySetup& setup) {
     } else {
         SeedFromClock();
     }
-    UnlistedValues listing;
+    SilentListing listing;
     FillOfKind(setup.fill, listing, setup.sameValue);
 }
 

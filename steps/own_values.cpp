@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::string_view kMinus = "\u2212";
-
 bool Separator(char c) { return c == ',' || c == ';' || c == ' ' || c == '\t' || c == '\n'; }
 
 // The items between separators, in order.
@@ -30,9 +28,9 @@ enum class Reading { Number, NotANumber, OutOfRange };
 // An optional sign ("+", "-" or "−") and decimal digits, nothing else.
 Reading Read(std::string_view item, std::int32_t& value) {
     bool negative = false;
-    if (item.starts_with(kMinus) || item.starts_with('-')) {
+    if (item.starts_with(kMinusSign) || item.starts_with('-')) {
         negative = true;
-        item.remove_prefix(item.starts_with('-') ? 1 : kMinus.size());
+        item.remove_prefix(item.starts_with('-') ? 1 : kMinusSign.size());
     } else if (item.starts_with('+')) {
         item.remove_prefix(1);
     }

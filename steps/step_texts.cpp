@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kMinus = "\u2212";
-
 constexpr std::array<std::string_view, 5> kStateWords = {
     "nicht erreicht", "wird verglichen", "verglichen", "gefunden", "ausgeschlossen"};
 
@@ -36,7 +34,7 @@ std::string NotFound(const Stepper& stepper, const Step& step) {
 std::string GermanInteger(std::int32_t value) {
     const std::int64_t wide = value;
     if (wide >= 0) return std::to_string(wide);
-    return std::string(kMinus) + std::to_string(-wide);
+    return std::string(kMinusSign) + std::to_string(-wide);
 }
 
 std::string ComparisonsText(std::int32_t count) {

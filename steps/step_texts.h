@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "cell_state.h"
 
 class Stepper;
 
 // The German texts of a search, in UTF-8.
+
+// The true minus sign, "−", as the window writes negative numbers.
+inline constexpr std::string_view kMinusSign = "\u2212";
 
 // A whole number as the window writes it: a true minus sign, no grouping.
 std::string GermanInteger(std::int32_t value);

@@ -27,6 +27,33 @@ QFont FittingFont(QFont font, int pixels, const QString& text, int width) {
     return font;
 }
 
+// The cell's fill and its border, as wide as the look says in units of the
+// grid's thin line; gives the border's width in pixels.
+int PaintBox(QPainter& painter, const QRect& box, const CellLook& look, int line) {
+    const int penWidth = look.borderWidth * line / 2 + line / 2;
+    painter.fillRect(box, look.fill);
+    QPen pen(look.border, penWidth);
+    if (look.borderStyle == Qt::DashLine) pen.setDashPattern({2.0, 2.0});
+    if (look.borderStyle == Qt::DotLine) pen.setDashPattern({1.0, 2.0});
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    const double inset = penWidth / 2.0;
+    painter.drawRect(QRectF(box).adjusted(inset, inset, -inset, -inset));
+    return penWidth;
+}
+
+// The state's mark, if it has one, in the top right corner of inner, bold at
+// the given pixel size, in the painter's pen; gives its width.
+int PaintMark(QPainter& painter, const QRect& inner, const QString& mark, QFont font, int pixels) {
+    if (mark.isEmpty()) return 0;
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(inner, Qt::AlignRight | Qt::AlignTop, mark);
+    return QFontMetrics(font).horizontalAdvance(mark);
+}
+
 }  // namespace
 
 ArrayView::ArrayView(QWidget* parent) : QWidget(parent), zoomStep_(kNormalZoomStep) {
@@ -156,30 +183,12 @@ void ArrayView::PaintCell(QPainter& painter, const CellGrid& grid, int position)
     painter.setFont(FittingFont(font(), grid.LabelPixels(), label, box.width()));
     painter.drawText(grid.Label(position), Qt::AlignHCenter | Qt::AlignBottom, label);
 
-    const int penWidth = look.borderWidth * grid.Line() / 2 + grid.Line() / 2;
-    painter.fillRect(box, look.fill);
-    QPen pen(look.border, penWidth);
-    if (look.borderStyle == Qt::DashLine) pen.setDashPattern({2.0, 2.0});
-    if (look.borderStyle == Qt::DotLine) pen.setDashPattern({1.0, 2.0});
-    pen.setJoinStyle(Qt::MiterJoin);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    const double inset = penWidth / 2.0;
-    painter.drawRect(QRectF(box).adjusted(inset, inset, -inset, -inset));
-
+    const int penWidth = PaintBox(painter, box, look, grid.Line());
     const QRect inner = box.adjusted(2 * penWidth, penWidth, -2 * penWidth, -penWidth);
     painter.setPen(look.ink);
     // The mark stands in the top right corner; the value keeps clear of it
     // on both sides, so that it stays centred.
-    int markWidth = 0;
-    if (!look.mark.isEmpty()) {
-        QFont markFont = font();
-        markFont.setPixelSize(grid.LabelPixels());
-        markFont.setBold(true);
-        painter.setFont(markFont);
-        markWidth = QFontMetrics(markFont).horizontalAdvance(look.mark);
-        painter.drawText(inner, Qt::AlignRight | Qt::AlignTop, look.mark);
-    }
+    const int markWidth = PaintMark(painter, inner, look.mark, font(), grid.LabelPixels());
     const QString value = Utf8Text(GermanInteger(ValueAt(position)));
     const QRect valueArea = inner.adjusted(markWidth, 0, -markWidth, 0);
     QFont valueFont = font();

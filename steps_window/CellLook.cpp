@@ -5,11 +5,10 @@
 CellLook LookOf(CellState state) {
     switch (state) {
         case CellState::Compared:
-            return {QColor(0xE6, 0x9F, 0x00), Qt::black, Qt::black, 4, Qt::SolidLine,
-                    QStringLiteral("?")};
+            return {kComparedFill, Qt::black, Qt::black, 4, Qt::SolidLine, QStringLiteral("?")};
         case CellState::Done:
-            return {QColor(0xC8, 0xC8, 0xC8), Qt::black, QColor(0x30, 0x30, 0x30), 2, Qt::DashLine,
-                    QStringLiteral("\u2260")};
+            return {kDoneFill, Qt::black,    QColor(0x30, 0x30, 0x30),
+                    2,         Qt::DashLine, QStringLiteral("\u2260")};
         case CellState::Found:
             return {AnswerColour(true),      Qt::white, Qt::black, 4, Qt::SolidLine,
                     QStringLiteral("\u2713")};

@@ -22,6 +22,11 @@ struct CellLook {
     QString mark;
 };
 
+// The fills of a cell being compared and of one compared before, which the
+// program's icon shows too.
+inline constexpr QRgb kComparedFill = 0xffe69f00;
+inline constexpr QRgb kDoneFill = 0xffc8c8c8;
+
 CellLook LookOf(CellState state);
 
 // The frame of the cursor that picks a cell, a blue that stands apart from

@@ -6,9 +6,9 @@
 #include <QString>
 #include <algorithm>
 
-QScrollArea* ScrollingColumn(QWidget* column, const char* name) {
+QScrollArea* ScrollingColumn(QWidget* column, const QString& name) {
     auto* scroller = new QScrollArea;
-    scroller->setObjectName(QLatin1String(name));
+    scroller->setObjectName(name);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroller->setWidgetResizable(true);

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -42,15 +41,14 @@ SearchPane::SearchPane(int index, QWidget* parent)
       view_(new ArrayView),
       scroll_(new QScrollArea),
       code_(new PseudocodeList) {
-    const QString suffix = index == 0 ? QString() : QString::number(index + 1);
-    view_->setObjectName(view_->objectName() + suffix);
-    code_->setObjectName(code_->objectName() + suffix);
+    view_->setObjectName(Named(view_->objectName()));
+    code_->setObjectName(Named(code_->objectName()));
     // The second pane shows the binary search beside the linear one.
     if (index > 0) {
         view_->setAccessibleName(QStringLiteral("Feld der binären Suche"));
         code_->setAccessibleName(QStringLiteral("Algorithmus der binären Suche"));
     }
-    title_->setObjectName(QStringLiteral("paneTitle") + suffix);
+    title_->setObjectName(Named(QStringLiteral("paneTitle")));
     QFont bold = title_->font();
     bold.setBold(true);
     title_->setFont(bold);
@@ -71,10 +69,13 @@ SearchPane::SearchPane(int index, QWidget* parent)
     connect(view_, &ArrayView::focusChanged, this, &SearchPane::ShowArrayFocus);
 }
 
+QString SearchPane::Named(const QString& name) const {
+    return index_ == 0 ? name : name + QString::number(index_ + 1);
+}
+
 QLabel* SearchPane::Variable(const QString& caption, const char* name) {
     auto* value = new QLabel;
-    const QString suffix = index_ == 0 ? QString() : QString::number(index_ + 1);
-    value->setObjectName(QLatin1String(name) + suffix);
+    value->setObjectName(Named(QLatin1String(name)));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     value->setProperty(kCaption, caption.chopped(1));
     form_->addRow(new QLabel(caption), value);
@@ -102,8 +103,7 @@ QWidget* SearchPane::CodeColumn() {
     count_ = Variable(QStringLiteral("Vergleiche bisher:"), "count");
     layout->addLayout(form_);
     answer_ = new QLabel;
-    answer_->setObjectName(QStringLiteral("answer") +
-                           (index_ == 0 ? QString() : QString::number(index_ + 1)));
+    answer_->setObjectName(Named(QStringLiteral("answer")));
     answer_->setAccessibleDescription(index_ == 0 ? QStringLiteral("Antwort")
                                                   : QStringLiteral("Antwort der binären Suche"));
     QFont large = answer_->font();
@@ -112,7 +112,7 @@ QWidget* SearchPane::CodeColumn() {
     answer_->setFont(large);
     layout->addWidget(answer_);
     layout->addStretch(1);
-    return ScrollingColumn(column, index_ == 0 ? "rightColumn" : "rightColumn2");
+    return ScrollingColumn(column, Named(QStringLiteral("rightColumn")));
 }
 
 void SearchPane::ArrayChanged(const Stepper& stepper) {

@@ -36,6 +36,8 @@ public:
     void ShowArrayFocus(bool focused);
 
 private:
+    // The object name of one of the pane's controls.
+    QString Named(const QString& name) const;
     QLabel* Variable(const QString& caption, const char* name);
     QWidget* CodeColumn();
     void ShowVariables(const Stepper& stepper);

@@ -42,23 +42,7 @@ SetupPanel::SetupPanel(QWidget* parent)
         fill_->addItem(Utf8Text(FillName(fill)));
     }
     fill_->addItem(kOwnFill);
-    ownText_->setObjectName(QStringLiteral("ownValues"));
-    OwnKeys::KeepFor(ownText_);
-    ownText_->setFixedWidth(kOwnWidth);
-    ownError_->setObjectName(QStringLiteral("ownError"));
-    ownError_->setWordWrap(true);
-    ownError_->setFixedWidth(kOwnWidth);
-    auto* ownLabel = BuddyLabel(
-        QStringLiteral("Eigene Werte, mit &Kommas, Semikolons oder Leerzeichen dazwischen:"),
-        ownText_);
-    ownLabel->setWordWrap(true);
-    ownLabel->setFixedWidth(kOwnWidth);
-    auto* own = new QVBoxLayout(ownRow_);
-    own->setContentsMargins(0, 0, 0, 0);
-    own->addWidget(ownLabel);
-    own->addWidget(ownText_);
-    own->addWidget(takeOwn_);
-    own->addWidget(ownError_);
+    LayOutOwnRow();
     dimension_->setValue(ArraySetup().dimension);
     seed_->setAccessibleName(QStringLiteral("Startwert"));
     auto* form = new QFormLayout(this);
@@ -78,6 +62,28 @@ SetupPanel::SetupPanel(QWidget* parent)
     connect(takeOwn_, &QPushButton::clicked, this, &SetupPanel::TakeOwn);
     connect(ownText_, &QLineEdit::returnPressed, this, &SetupPanel::TakeOwn);
     FollowChoices();
+}
+
+// The row of "Eigene Werte": the values typed, the button that takes them,
+// and the sentence that refuses a bad entry.
+void SetupPanel::LayOutOwnRow() {
+    ownText_->setObjectName(QStringLiteral("ownValues"));
+    OwnKeys::KeepFor(ownText_);
+    ownText_->setFixedWidth(kOwnWidth);
+    ownError_->setObjectName(QStringLiteral("ownError"));
+    ownError_->setWordWrap(true);
+    ownError_->setFixedWidth(kOwnWidth);
+    auto* ownLabel = BuddyLabel(
+        QStringLiteral("Eigene Werte, mit &Kommas, Semikolons oder Leerzeichen dazwischen:"),
+        ownText_);
+    ownLabel->setWordWrap(true);
+    ownLabel->setFixedWidth(kOwnWidth);
+    auto* own = new QVBoxLayout(ownRow_);
+    own->setContentsMargins(0, 0, 0, 0);
+    own->addWidget(ownLabel);
+    own->addWidget(ownText_);
+    own->addWidget(takeOwn_);
+    own->addWidget(ownError_);
 }
 
 bool SetupPanel::OwnChosen() const { return fill_->currentIndex() == fill_->count() - 1; }

@@ -34,6 +34,7 @@ signals:
     void ownRefused(const QString& reason);
 
 private:
+    void LayOutOwnRow();
     void FollowChoices();
     void TakeOwn();
     bool OwnChosen() const;

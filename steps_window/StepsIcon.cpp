@@ -3,13 +3,14 @@
 #include <array>
 
 #include "BlockIcon.h"
+#include "CellLook.h"
 
 namespace {
 
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
-constexpr QRgb kGrey = 0xffc8c8c8;
-constexpr QRgb kOrange = 0xffe69f00;
+constexpr QRgb kGrey = kDoneFill;
+constexpr QRgb kOrange = kComparedFill;
 
 // In drawing order: the frame, the paper, the four cells with their borders,
 // then the arrow over the third.

@@ -115,7 +115,7 @@ QWidget* StepsWindow::LeftColumn() {
     explanation_->setAccessibleName(QStringLiteral("Erklärung"));
     layout->addWidget(explanation_);
     layout->addStretch(1);
-    return ScrollingColumn(column, "leftColumn");
+    return ScrollingColumn(column, QStringLiteral("leftColumn"));
 }
 
 // The counts of both side by side once both have answered, above the panes.

@@ -9,12 +9,18 @@ constexpr char32_t kControlPictures = 0x2400;
 constexpr char32_t kDeletePicture = 0x2421;
 constexpr char32_t kEllipsis = 0x2026;
 
-// The length of the valid UTF-8 sequence at the start of text, or 0.
-std::size_t SequenceLength(std::string_view text) {
+// The valid UTF-8 sequence at the start of a text: its length, 0 for none,
+// and the character it encodes.
+struct Sequence {
+    std::size_t length = 0;
+    char32_t code = 0;
+};
+
+Sequence FirstSequence(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     std::size_t length = 0;
     char32_t least = 0;
-    if (lead < 0x80) return 1;
+    if (lead < 0x80) return {1, lead};
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
         least = 0x80;
@@ -25,26 +31,18 @@ std::size_t SequenceLength(std::string_view text) {
         length = 4;
         least = 0x10000;
     } else {
-        return 0;
+        return {};
     }
-    if (text.size() < length) return 0;
+    if (text.size() < length) return {};
     char32_t code = lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return 0;
+        if ((next & 0xC0) != 0x80) return {};
         code = code << 6 | (next & 0x3F);
     }
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < least || code > 0x10FFFF || surrogate ? 0 : length;
-}
-
-char32_t Decoded(std::string_view sequence) {
-    const auto lead = static_cast<unsigned char>(sequence[0]);
-    if (sequence.size() == 1) return lead;
-    char32_t code = lead & (0x7F >> sequence.size());
-    for (std::size_t i = 1; i < sequence.size(); ++i)
-        code = code << 6 | (static_cast<unsigned char>(sequence[i]) & 0x3F);
-    return code;
+    if (code < least || code > 0x10FFFF || surrogate) return {};
+    return {length, code};
 }
 
 void AppendUtf8(std::string& out, char32_t code) {
@@ -76,9 +74,9 @@ char32_t Shown(char32_t code) {
 std::vector<char32_t> ShownCharacters(std::string_view text) {
     std::vector<char32_t> shown;
     while (!text.empty()) {
-        const std::size_t length = SequenceLength(text);
-        shown.push_back(length == 0 ? kReplacement : Shown(Decoded(text.substr(0, length))));
-        text.remove_prefix(length == 0 ? 1 : length);
+        const Sequence sequence = FirstSequence(text);
+        shown.push_back(sequence.length == 0 ? kReplacement : Shown(sequence.code));
+        text.remove_prefix(sequence.length == 0 ? 1 : sequence.length);
     }
     return shown;
 }

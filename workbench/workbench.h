@@ -10,6 +10,7 @@
 #include "parse_integer.h"
 #include "presence_test.h"
 #include "random_source.h"
+#include "silent_listing.h"
 #include "test_array.h"
 #include "time_of_day.h"
 #include "value_listing.h"

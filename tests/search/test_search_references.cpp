@@ -83,10 +83,6 @@ TEST(LinearSearch, AgreesWithTheReferenceAtEveryPositionOfEveryDimension) {
 
 class PresenceTestAgreement : public WorkbenchFixture {};
 
-struct NoListing {
-    void Append(std::int32_t) {}
-};
-
 // On the workbench's own fills the linear search counts exactly what the
 // presence test counts, for every value held and for numbers not held.
 TEST_F(PresenceTestAgreement, TheLinearCountIsThePresenceTestsCount) {
@@ -94,7 +90,7 @@ TEST_F(PresenceTestAgreement, TheLinearCountIsThePresenceTestsCount) {
         for (const std::int32_t n : {10, 137, 1000}) {
             Dimension = n;
             RandomSeed = 12345u + static_cast<std::uint32_t>(n);
-            NoListing listing;
+            SilentListing listing;
             FillOfKind(fill, listing, -7);
             for (std::int32_t p = 0; p < n; ++p) {
                 const std::int32_t searched = TestArray[static_cast<std::size_t>(p)];

@@ -77,6 +77,23 @@ TEST_F(SeriesScanTimes, ReportsTheDurationOfEveryScan) {
     EXPECT_EQ(observer.scans[2].nanoseconds, 1100);
 }
 
+// The average case's scans differ in length from one repetition to the next:
+// a long scan after a short one is timed in one run, not in the many runs
+// the short one needed (here 13, of a 10 ns scan for a section of 100 ns).
+TEST_F(SeriesScanTimes, TheAverageCaseTimesALongScanAfterAShortOneOnce) {
+    SeriesSettings settings = WorstCaseAtThousand(3);
+    settings.cases = {false, true, false};
+    const ScriptedScanClock clock({10, 1000});
+    RecordingObserver observer;
+    RunSeries(settings, observer, clock);
+    ASSERT_EQ(observer.scans.size(), 3u);
+    EXPECT_GT(observer.scans[0].runs, 1);
+    for (std::size_t s = 1; s < 3; ++s) {
+        EXPECT_EQ(observer.scans[s].runs, 1) << "scan " << s;
+        EXPECT_EQ(observer.scans[s].nanoseconds, 1000) << "scan " << s;
+    }
+}
+
 // Scans that cost 0.5 ns per comparison on a clock that adds 110 ns to every
 // reading: the fitted time per comparison is 0.5 at any N, not a ratio that
 // falls as the clock's cost spreads over more comparisons.

@@ -161,4 +161,43 @@ INSTANTIATE_TEST_SUITE_P(Answers, RunningSeriesClosing,
                              return std::string(info.param.name);
                          });
 
+// The series has ended, but the window is still showing its last steps: a
+// close asks as while the series runs, and "Verwerfen" closes.
+TEST_F(SeriesClosingTest, AsksWhileTheEndOfTheSeriesIsBeingShown) {
+    Open(ShortSeries());
+    QObject::connect(
+        window_->Worker(), &SeriesWorker::finished, window_.get(), [this] { window_->close(); },
+        Qt::QueuedConnection);
+    boxes_.AnswerWith(QStringLiteral("Verwerfen"));
+    Button("measure")->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes_.boxes().empty(); }, kPatienceMilliseconds))
+        << "no question was asked";
+    EXPECT_EQ(boxes_.boxes().front().text, kRunningQuestion);
+    EXPECT_TRUE(Closed(true));
+}
+
+// The series ends while the question is open: "Speichern" saves all it
+// measured and closes. The series runs for some slices after its first step.
+TEST_F(SeriesClosingTest, SavesASeriesThatEndedWhileTheQuestionWasOpen) {
+    SeriesSettings settings = ShortSeries();
+    settings.largest = 999'999;
+    settings.steps = 6;
+    settings.repetitions = 20;
+    Open(settings);
+    QSignalSpy ended(window_.get(), &SeriesWindow::seriesEnded);
+    QObject::connect(
+        window_->Worker(), &SeriesWorker::stepMeasured, window_.get(), [this] { window_->close(); },
+        static_cast<Qt::ConnectionType>(Qt::SingleShotConnection | Qt::QueuedConnection));
+    FileDialogAnswerer dialogs(Csv());
+    boxes_.AnswerWith(QStringLiteral("Speichern"));
+    boxes_.AnswerWhen([&ended] { return !ended.empty(); });
+    Button("measure")->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes_.boxes().empty(); }, kPatienceMilliseconds))
+        << "no question was asked";
+    EXPECT_EQ(boxes_.boxes().front().text, kRunningQuestion);
+    EXPECT_TRUE(Closed(true));
+    EXPECT_EQ(window_->Results().rows.size(), 6u);
+    EXPECT_EQ(SavedCsv(), ExpectedCsv());
+}
+
 }  // namespace

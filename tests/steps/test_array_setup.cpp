@@ -12,18 +12,14 @@
 
 namespace {
 
-struct Silent {
-    void Append(std::int32_t) {}
-};
-
-using DirectFillCall = void (*)(Silent&);
+using DirectFillCall = void (*)(SilentListing&);
 
 // Each fill of the set-up beside the workbench's fill it must run.
 constexpr std::array<std::pair<FillKind, DirectFillCall>, 4> kWorkbenchFills = {{
-    {FillKind::Random, &RandomFill<Silent>},
-    {FillKind::Ascending, &AscendingFill<Silent>},
-    {FillKind::Descending, &DescendingFill<Silent>},
-    {FillKind::SameValue, [](Silent& listing) { SameValueFill(listing, 99); }},
+    {FillKind::Random, &RandomFill<SilentListing>},
+    {FillKind::Ascending, &AscendingFill<SilentListing>},
+    {FillKind::Descending, &DescendingFill<SilentListing>},
+    {FillKind::SameValue, [](SilentListing& listing) { SameValueFill(listing, 99); }},
 }};
 
 // What the workbench's fill writes when called directly with the same
@@ -31,7 +27,7 @@ constexpr std::array<std::pair<FillKind, DirectFillCall>, 4> kWorkbenchFills = {
 std::vector<std::int32_t> DirectFill(FillKind fill, std::int32_t n, std::uint32_t seed) {
     Dimension = n;
     RandomSeed = seed;
-    Silent listing;
+    SilentListing listing;
     const auto direct = std::find_if(kWorkbenchFills.begin(), kWorkbenchFills.end(),
                                      [fill](const auto& entry) { return entry.first == fill; });
     direct->second(listing);

@@ -8,6 +8,7 @@
 
 #include "ArrayView.h"
 #include "CellLook.h"
+#include "StepsIcon.h"
 #include "workbench.h"
 
 namespace {
@@ -92,6 +93,15 @@ TEST_F(ArrayViewLook, PlainDoneAndComparedCellsDifferInLightnessAndBorder) {
     const PaintedCell last = Measure(image, view_.CellBox(9));
     EXPECT_EQ(last.fill, plain.fill);
     EXPECT_EQ(last.borderWidth, plain.borderWidth);
+}
+
+// The program's icon shows a cell compared before and the cell being
+// compared in the colours that the array paints them in.
+TEST_F(ArrayViewLook, TheIconsCellsHaveTheArraysColours) {
+    const QImage image = Painted(-1);
+    const QImage icon = StepsIcon();
+    EXPECT_EQ(QColor(icon.pixel(6, 16)), QColor(Measure(image, view_.CellBox(0)).fill));
+    EXPECT_EQ(QColor(icon.pixel(18, 16)), QColor(Measure(image, view_.CellBox(2)).fill));
 }
 
 TEST_F(ArrayViewLook, AFoundCellShowsTheColourOfJaWithAThickBorder) {

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 // Answers every message box that opens while it lives: records what the box
@@ -49,12 +51,15 @@ public:
         answer_ = buttonText;
     }
 
+    // A box is answered only once ready() holds; it stays open meanwhile.
+    void AnswerWhen(std::function<bool()> ready) { ready_ = std::move(ready); }
+
     const std::vector<Box>& boxes() const { return boxes_; }
 
 private:
     void Answer() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
+        if (!box || !box->isVisible() || (ready_ && !ready_())) return;
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         QStringList texts;
         for (QAbstractButton* button : Buttons(*box)) {
@@ -97,4 +102,5 @@ private:
     std::vector<Box> boxes_;
     bool expected_ = false;
     QString answer_;
+    std::function<bool()> ready_;
 };
