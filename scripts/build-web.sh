@@ -15,6 +15,8 @@
 # files or Qt's upstream archives in ../shared/sources/ beside the checkout
 # or in SUCHEN_SHARED_SOURCES, checked against scripts/qt-sources.sha256.
 # SUCHEN_WEB_JOBS sets the parallel jobs (default: cores, at most 4).
+# SUCHEN_PACKAGES_ONLY=1 stops once the packages are installed,
+# SUCHEN_WEB_QT_ONLY=1 once the cache is complete.
 set -eu
 cd "$(dirname "$0")/.."
 SOURCE_DIR=$(pwd)
@@ -93,8 +95,9 @@ build_parts() {
 
 # shellcheck disable=SC2086 # one word per package name
 sh scripts/install-packages.sh $PACKAGES
+[ "${SUCHEN_PACKAGES_ONLY:-}" = 1 ] && exit 0
 CACHE=${SUCHEN_WEB_CACHE:-/var/cache}/suchen-web-qt-$(cache_key)
-complete_cache "$CACHE" build_parts "${SUCHEN_WEB_WORK:-/var/tmp}"
+ensure_cache "$CACHE" build_parts "${SUCHEN_WEB_WORK:-/var/tmp}"
 export SUCHEN_WEB_QT="$CACHE" EMSDK="$CACHE/emsdk"
 echo "WebAssembly Qt: $SUCHEN_WEB_QT"
 [ "${SUCHEN_WEB_QT_ONLY:-}" = 1 ] && exit 0

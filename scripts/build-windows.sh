@@ -14,6 +14,8 @@
 # upstream archives in ../shared/sources/ beside the checkout or in
 # SUCHEN_SHARED_SOURCES, checked against scripts/qt-sources.sha256.
 # SUCHEN_WINDOWS_JOBS sets the parallel jobs (default: cores, at most 8).
+# SUCHEN_PACKAGES_ONLY=1 stops once the packages are installed,
+# SUCHEN_WINDOWS_QT_ONLY=1 once the cache is complete.
 set -eu
 cd "$(dirname "$0")/.."
 SOURCE_DIR=$(pwd)
@@ -67,8 +69,9 @@ build_parts() {
 
 # shellcheck disable=SC2086 # one word per package name
 sh scripts/install-packages.sh $PACKAGES
+[ "${SUCHEN_PACKAGES_ONLY:-}" = 1 ] && exit 0
 CACHE=${SUCHEN_WINDOWS_CACHE:-/var/cache}/suchen-windows-qt-$(cache_key)
-complete_cache "$CACHE" build_parts "${SUCHEN_WINDOWS_WORK:-/var/tmp}"
+ensure_cache "$CACHE" build_parts "${SUCHEN_WINDOWS_WORK:-/var/tmp}"
 export SUCHEN_WINDOWS_QT="$CACHE"
 echo "Windows Qt: $SUCHEN_WINDOWS_QT"
 [ "${SUCHEN_WINDOWS_QT_ONLY:-}" = 1 ] && exit 0

@@ -70,9 +70,10 @@ build_qt_module() {
 
 # Makes sure the cache folder $1 is complete; where it is not, builds it with
 # the function $2, in a work folder of its own below $3. One run at a time
-# builds a cache: a second waits for the first, which shares its work folder,
+# builds a cache: a second (another checkout, or the background build of the
+# continuous integration) waits for the first, which shares its work folder,
 # and then finds it complete.
-complete_cache() {
+ensure_cache() {
     mkdir -p "$(dirname "$1")"
     exec 9>"$1.lock"
     if ! flock -n 9; then

@@ -9,6 +9,7 @@
 #include "explanations.h"
 #include "own_values.h"
 #include "pseudocode.h"
+#include "searches_texts.h"
 #include "searches_together.h"
 #include "spoken_step.h"
 #include "step.h"

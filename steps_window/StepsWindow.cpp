@@ -326,31 +326,20 @@ void StepsWindow::ShowStep(StepPace pace) {
     emit stepShown();
 }
 
+// Once both have answered, their counts side by side above them.
 void StepsWindow::ShowStatus() {
     const std::vector<Stepper>& steppers = searches_.All();
     const bool both = steppers.size() == 2;
     versus_->setVisible(both && searches_.Finished());
-    if (both) {
-        versus_->setText(Utf8Text(VersusText(steppers[0].Taken(), steppers[1].Taken())));
-        status_->setText(Utf8Text(BothStatus(steppers[0], steppers[1])));
-    } else {
-        status_->setText(Utf8Text(StatusSentence(steppers[0])));
-    }
-    if (searches_.Blocked()) status_->setText(Utf8Text(UnsortedExplanation()));
+    if (both) versus_->setText(Utf8Text(VersusText(steppers[0].Taken(), steppers[1].Taken())));
+    status_->setText(Utf8Text(StatusOf(searches_)));
 }
 
 // A screen reader does not speak the status line's change, so it is told the
 // step in words for the ear, as much of it as speech can follow at the pace.
 void StepsWindow::Tell(StepPace pace) {
-    const std::vector<Stepper>& steppers = searches_.All();
-    const StepTelling telling = TellingFor(pace, commands_->Speed(), searches_.Finished());
-    const std::string told = steppers.size() == 2
-                                 ? ToldSentenceOfBoth(steppers[0], steppers[1], pace, telling)
-                                 : ToldSentence(steppers[0], pace, telling);
-    if (searches_.Blocked())
-        announcer_->announce(status_->text());
-    else if (!told.empty())
-        announcer_->announce(Utf8Text(told));
+    const std::string told = ToldOf(searches_, pace, commands_->Speed());
+    if (!told.empty()) announcer_->announce(Utf8Text(told));
 }
 
 // A command that cannot act is greyed. When that takes the keyboard focus
@@ -370,16 +359,9 @@ void StepsWindow::ShowCommands() {
     }
 }
 
-// What the chosen searches do, and what the case chosen last takes.
 void StepsWindow::ShowExplanation() {
-    QStringList texts;
-    const std::int32_t n = Dimension;
-    for (const SearchAlgorithm a : search_->Algorithms()) {
-        texts << Utf8Text(AlgorithmExplanation(a));
-        if (chosenCase_) texts << Utf8Text(CaseExplanation(a, *chosenCase_, n));
-        if (notHeldChosen_) texts << Utf8Text(NotHeldExplanation(a, n));
-    }
-    explanation_->setText(texts.join(QStringLiteral("\n\n")));
+    explanation_->setText(
+        Utf8Text(ChosenExplanation(search_->Algorithms(), chosenCase_, notHeldChosen_, Dimension)));
 }
 
 double StepsWindow::Zoom() const { return Array()->Zoom(); }

@@ -5,7 +5,8 @@
 # work folder, marked complete last, and the work folder removed; a part that
 # fails ends the build with its failure and leaves the cache unmarked, and
 # the next run builds it anew; a missing source stops the build before the
-# cache is touched; a second run waits for the one that holds the lock.
+# cache is touched; of two runs started together one builds, the other waits
+# for it and finds the cache complete.
 # Usage: qt_cache.sh SOURCE_DIR
 set -u
 SOURCE_DIR="$1"
@@ -28,7 +29,16 @@ gather_qt_sources() {
 }
 # Parts that build from the gathered sources in the work folder, and parts
 # that fail half way.
-built_parts() { cp sources/qt "$1/built"; }
+built_parts() {
+    cp sources/qt "$1/built"
+    echo built >>"$WORK/build-record"
+}
+# Parts that take a second, so that a second run started meanwhile meets the
+# lock.
+slow_parts() {
+    sleep 1
+    built_parts "$1"
+}
 failing_parts() {
     echo half >"$1/half"
     exit 3
@@ -39,7 +49,7 @@ failing_parts() {
 run() {
     (
         set -e
-        complete_cache "$CACHE" "$2" "$BUILDS"
+        ensure_cache "$CACHE" "$2" "$BUILDS"
     ) >"$WORK/$1.out" 2>&1
     code=$?
     last_run=$1
@@ -81,21 +91,18 @@ expect "a missing source ends the build" [ "$code" -eq 1 ]
 expect "a missing source leaves the cache untouched" [ -f "$CACHE/old" ]
 expect "a missing source leaves no work folder" [ ! -e "$BUILD_FOLDER" ]
 
-# While another run holds the lock, a run waits and then builds.
 SOURCES=present
-rm -rf "$CACHE"
-(
-    exec 9>"$CACHE.lock"
-    flock 9
-    touch "$WORK/locked"
-    sleep 1
-) &
-holder=$!
-for _ in $(seq 50); do [ -e "$WORK/locked" ] && break; sleep 0.1; done
-run waiting built_parts
-wait "$holder"
-expect "a second run says that it waits" grep -q "Waiting for another run that builds $CACHE" "$WORK/waiting.out"
-expect "a second run builds once the lock is free" [ -f "$CACHE/.complete" ]
+rm -rf "$CACHE" "$WORK/build-record"
+run first slow_parts &
+first=$!
+sleep 0.3
+run second slow_parts
+expect "the second of two runs started together finds the cache complete" [ "$code" -eq 0 ]
+expect "the second run says that it waits" grep -q "^Waiting for another run that builds $CACHE$" "$WORK/second.out"
+wait "$first"
+grep -q "cache complete after" "$WORK/first.out" ||
+    fail "the first of two runs started together did not build the cache: $(cat "$WORK/first.out")"
+expect "two runs started together build once" [ "$(wc -l <"$WORK/build-record")" -eq 1 ]
 
 [ "$failures" -eq 0 ] && echo "ok: the cache is built once, marked complete last, and never from missing sources"
 [ "$failures" -eq 0 ]

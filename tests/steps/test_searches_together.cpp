@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "search.h"
@@ -87,6 +89,49 @@ TEST_F(SearchesTogetherTest, AreBlockedOnlyWhereTheBinarySearchMeetsAnUnsortedAr
         EXPECT_EQ(searches.Blocked(), c.blocked)
             << FillName(c.fill) << ", " << c.algorithms.size() << " searches";
     }
+}
+
+// The status line and what a screen reader is told: one search's
+// sentences, both searches' together, and while they are blocked why.
+TEST_F(SearchesTogetherTest, TellTheirStatusAndTheirStepOneOrBoth) {
+    Fill(FillKind::Ascending);
+    const std::int32_t searched = TestArray[19];
+    SearchesTogether linear(searched, {SearchAlgorithm::Linear});
+    EXPECT_EQ(StatusOf(linear),
+              "Bereit: gesucht wird " + GermanInteger(searched) + " unter 20 Positionen.");
+    linear.GoTo(1);
+    EXPECT_EQ(StatusOf(linear), StatusSentence(linear.All()[0]));
+    EXPECT_EQ(ToldOf(linear, StepPace::OneAtATime, 50),
+              SpokenSentence(linear.All()[0], StepPace::OneAtATime));
+    EXPECT_EQ(ToldOf(linear, StepPace::Back, 50), SpokenSentence(linear.All()[0], StepPace::Back));
+    EXPECT_EQ(ToldOf(linear, StepPace::Played, 1), ShortSentence(linear.All()[0]));
+    EXPECT_EQ(ToldOf(linear, StepPace::Played, 50), "");
+
+    SearchesTogether both(searched, kBoth);
+    both.ToTheEnd();
+    EXPECT_EQ(StatusOf(both), BothStatus(both.All()[0], both.All()[1]));
+    EXPECT_EQ(
+        ToldOf(both, StepPace::Played, 50),
+        ToldSentenceOfBoth(both.All()[0], both.All()[1], StepPace::Played, StepTelling::Whole));
+
+    Fill(FillKind::Descending);
+    const SearchesTogether blocked(TestArray[0], kBoth);
+    EXPECT_EQ(StatusOf(blocked), UnsortedExplanation());
+    EXPECT_EQ(ToldOf(blocked, StepPace::OneAtATime, 2), UnsortedExplanation());
+}
+
+// Each chosen search's explanation, then what the case or the number not
+// held chosen last takes for it, a paragraph each.
+TEST_F(SearchesTogetherTest, ExplainEachSearchChosenAndTheCaseChosenLast) {
+    const std::string linear = AlgorithmExplanation(SearchAlgorithm::Linear);
+    const std::string binary = AlgorithmExplanation(SearchAlgorithm::Binary);
+    EXPECT_EQ(ChosenExplanation({SearchAlgorithm::Linear}, std::nullopt, false, 20), linear);
+    EXPECT_EQ(ChosenExplanation(kBoth, SearchCase::Best, false, 20),
+              linear + "\n\n" + CaseExplanation(SearchAlgorithm::Linear, SearchCase::Best, 20) +
+                  "\n\n" + binary + "\n\n" +
+                  CaseExplanation(SearchAlgorithm::Binary, SearchCase::Best, 20));
+    EXPECT_EQ(ChosenExplanation({SearchAlgorithm::Binary}, std::nullopt, true, 1000),
+              binary + "\n\n" + NotHeldExplanation(SearchAlgorithm::Binary, 1000));
 }
 
 }  // namespace
