@@ -21,6 +21,8 @@
 namespace {
 
 constexpr qreal kMarkerSize = 9;
+// How much larger an open marker is drawn.
+constexpr qreal kOpenMarkerGrowth = 1.8;
 // A logarithmic axis reaches this factor beyond the values.
 constexpr double kLogMargin = 1.8;
 // At most so many ticks on a linear axis.
@@ -172,7 +174,7 @@ void SeriesChartView::DrawOpen(QXYSeries* measured) const {
     auto* scatter = static_cast<QScatterSeries*>(measured);
     scatter->setBorderColor(scatter->color().darker(120));
     scatter->setColor(Qt::transparent);
-    scatter->setMarkerSize(scatter->markerSize() * 1.8);
+    scatter->setMarkerSize(scatter->markerSize() * kOpenMarkerGrowth);
     QPen pen = scatter->pen();
     pen.setWidthF(2 * scale_);
     scatter->setPen(pen);
@@ -218,6 +220,14 @@ double EntryWidth(const QFontMetricsF& metrics, const QString& label) {
 // Qt Charts' own margins around the plot.
 const QMargins kChartMargins(20, 20, 20, 20);
 
+// The width Qt Charts gives an entry of a legend laid out in lines: its text
+// with the text's margins, the widest marker of the legend and the gaps
+// beside it (3 + marker + 4 + 3 before the text, 3 after), with some pixels
+// to spare.
+double WrappedEntryWidth(const QFontMetricsF& metrics, const QString& label, double marker) {
+    return metrics.horizontalAdvance(label) + marker + 24;
+}
+
 }  // namespace
 
 // The legend in one line below the chart where its entries fit there, else
@@ -243,20 +253,25 @@ void SeriesChartView::FitLegend() {
     PutLegendInLinesBelow(metrics);
 }
 
-// Entries go left to right, a new line where the next would run past the
-// right edge, as Qt Charts lays out a legend of its own placing.
+// Entries go left to right; after each, a new line begins where one more
+// entry as wide as it would run past the right edge, as Qt Charts lays out
+// a legend of its own placing.
 void SeriesChartView::PutLegendInLinesBelow(const QFontMetricsF& metrics) {
     QLegend* legend = chart()->legend();
     const double room = width() - 2 * kChartMargins.left();
+    // Qt Charts draws a line's marker 1.5 times half the text's height wide.
+    const double marker =
+        std::max(kMarkerSize * kOpenMarkerGrowth * scale_, 1.5 * std::floor(metrics.height() / 2));
+    const QList<QLegendMarker*> markers = legend->markers();
     int lines = 1;
     double x = 0;
-    for (QLegendMarker* marker : legend->markers()) {
-        const double entry = EntryWidth(metrics, marker->label());
-        if (x > 0 && x + entry > room) {
+    for (qsizetype i = 0; i < markers.size(); ++i) {
+        const double entry = WrappedEntryWidth(metrics, markers[i]->label(), marker);
+        x += entry;
+        if (x + entry > room && i + 1 < markers.size()) {
             ++lines;
             x = 0;
         }
-        x += entry;
     }
     const double height = lines * metrics.height() * 1.6;
     legend->detachFromChart();

@@ -77,19 +77,24 @@ private:
         }
     }
 
-    // The clock's cost and the time per comparison, with the decimals the
-    // window shows them with.
+    // The clock's cost with its resolution beside it, and the time per
+    // comparison below, with the decimals the window shows them with.
     void WriteTiming() {
         const lxw_row_t row = LastRow() + 2;
         lxw_format* timing = Decimals(kTimingDecimals);
-        worksheet_write_string(sheet_, row, 0, "Messaufwand je Messung in µs, abgezogen", nullptr);
-        worksheet_write_number(sheet_, row, 1,
-                               static_cast<double>(table_.clockOverheadNanoseconds) / 1000, timing);
+        WriteNamed(row, 0, std::string(kClockCostName) + kClockCostNote,
+                   static_cast<double>(table_.clockOverheadNanoseconds) / 1000, timing);
+        WriteNamed(row, 2, std::string(kClockResolutionName) + kMicrosecondsNote,
+                   static_cast<double>(table_.clockResolutionNanoseconds) / 1000, timing);
         const std::optional<double> slope = NanosecondsPerComparison(table_);
-        if (!slope) return;
-        worksheet_write_string(sheet_, row + 1, 0,
-                               "ns je Vergleich (Steigung des schlechtesten Falls)", nullptr);
-        worksheet_write_number(sheet_, row + 1, 1, *slope, timing);
+        if (slope) WriteNamed(row + 1, 0, kSlopeName, *slope, timing);
+    }
+
+    // A name and, in the column after it, its number.
+    void WriteNamed(lxw_row_t row, lxw_col_t column, const std::string& name, double number,
+                    lxw_format* format) {
+        worksheet_write_string(sheet_, row, column, name.c_str(), nullptr);
+        worksheet_write_number(sheet_, row, column + 1, number, format);
     }
 
     lxw_format* Decimals(int decimals) {

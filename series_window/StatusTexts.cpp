@@ -60,12 +60,12 @@ QString SavedText(const QString& csvPath) {
 }
 
 QString TimingText(const SeriesTable& table) {
-    QString text = QStringLiteral("Messaufwand je Messung: ") +
-                   Microseconds(table.clockOverheadNanoseconds) +
-                   QStringLiteral(", abgezogen; Auflösung der Uhr: ") +
+    QString text = QString::fromUtf8(kClockCostName) + QStringLiteral(": ") +
+                   Microseconds(table.clockOverheadNanoseconds) + QStringLiteral(", abgezogen; ") +
+                   QString::fromUtf8(kClockResolutionName) + QStringLiteral(": ") +
                    Microseconds(table.clockResolutionNanoseconds) + QStringLiteral(".");
     const std::optional<double> slope = NanosecondsPerComparison(table);
-    text += QStringLiteral("\nns je Vergleich (Steigung des schlechtesten Falls): ");
+    text += QStringLiteral("\n") + QString::fromUtf8(kSlopeName) + QStringLiteral(": ");
     text += slope ? Utf8Text(GermanNumber(*slope, kTimingDecimals)) : QStringLiteral("–");
     return text;
 }

@@ -15,6 +15,15 @@ QString SavedText(const QString& csvPath);
 
 // The decimals of the clock's cost and of the time per comparison.
 inline constexpr int kTimingDecimals = 3;
+// The names of what the times rest on, in the window's lines and beside the
+// numbers in the workbook.
+inline constexpr char kClockCostName[] = "Messaufwand je Messung";
+inline constexpr char kClockResolutionName[] = "Auflösung der Uhr";
+inline constexpr char kSlopeName[] = "ns je Vergleich (Steigung des schlechtesten Falls)";
+// What the workbook writes beside the clock's cost, which the times have
+// subtracted, and beside its resolution, both in µs.
+inline constexpr char kClockCostNote[] = " in µs, abgezogen";
+inline constexpr char kMicrosecondsNote[] = " in µs";
 
 // What the times of a finished series rest on: the clock's own cost that
 // every time has subtracted and the clock's resolution, and the time per

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -221,6 +222,19 @@ TEST_F(SeriesSaving, WritesAWorkbookWithTheTablesNumbersAndScatterCharts) {
             << "timing row " << i;
         EXPECT_EQ(Decimals(cell), kTimingDecimals) << "timing row " << i;
     }
+    // Beside the clock's cost its resolution, named as in the window.
+    const QJsonArray costRow = rows[timing].toArray();
+    ASSERT_GE(costRow.size(), 4);
+    EXPECT_EQ(costRow[0][QStringLiteral("text")].toString(),
+              QStringLiteral("Messaufwand je Messung in µs, abgezogen"));
+    EXPECT_EQ(costRow[2][QStringLiteral("text")].toString(),
+              QStringLiteral("Auflösung der Uhr in µs"));
+    EXPECT_DOUBLE_EQ(costRow[3][QStringLiteral("number")].toDouble(),
+                     static_cast<double>(table.clockResolutionNanoseconds) / 1000);
+    EXPECT_EQ(Decimals(costRow[3]), kTimingDecimals);
+    EXPECT_TRUE(window_->findChild<QLabel*>(QStringLiteral("timing"))
+                    ->text()
+                    .contains(QStringLiteral("; Auflösung der Uhr: ")));
     const QJsonArray charts = book[QStringLiteral("charts")].toArray();
     ASSERT_EQ(charts.size(), 2);
     const std::array<Figure, 2> figures = {Figure::Mean, Figure::Time};
@@ -496,6 +510,11 @@ TEST_F(SeriesSaving, LibreOfficeShowsTheWorkbookAsTheCsvFile) {
     const std::string overhead =
         GermanNumber(static_cast<double>(table.clockOverheadNanoseconds) / 1000, kTimingDecimals);
     EXPECT_TRUE(lines[timing].contains(QStringLiteral(";") + QString::fromStdString(overhead)))
+        << lines[timing].toStdString();
+    const std::string resolution =
+        GermanNumber(static_cast<double>(table.clockResolutionNanoseconds) / 1000, kTimingDecimals);
+    EXPECT_TRUE(lines[timing].contains(QStringLiteral(";Auflösung der Uhr in µs;") +
+                                       QString::fromStdString(resolution)))
         << lines[timing].toStdString();
     const std::string slope = GermanNumber(*NanosecondsPerComparison(table), kTimingDecimals);
     EXPECT_TRUE(lines[timing + 1].contains(QStringLiteral(";") + QString::fromStdString(slope)))

@@ -147,24 +147,18 @@ TEST_F(SeriesWindowFits, CtrlPlusMakesTickLabelsReadableFromTheBackOfTheRoom) {
 }
 
 // The texts a chart draws: the axes' labels and titles, the legend's entries
-// and the chart's own title, as rectangles in the chart view, with the text;
-// without the value axis' texts at the left of the plot area where
-// withValueAxis is false.
+// and the chart's own title, as rectangles in the chart view, with the text.
 struct ChartText {
     QString text;
     QRectF box;
 };
 
-std::vector<ChartText> ChartTexts(SeriesChartView* chart, bool withValueAxis) {
-    const QRectF plot = chart->chart()->plotArea();
+std::vector<ChartText> ChartTexts(SeriesChartView* chart) {
     std::vector<ChartText> texts;
     for (QGraphicsItem* item : chart->scene()->items()) {
         auto* text = dynamic_cast<QGraphicsTextItem*>(item);
         if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
         const QRectF scene = text->sceneBoundingRect();
-        const bool valueAxis = scene.right() <= plot.left() + 1 && scene.top() < plot.bottom() &&
-                               scene.bottom() > plot.top();
-        if (valueAxis && !withValueAxis) continue;
         texts.push_back({text->toPlainText(), chart->mapFromScene(scene).boundingRect()});
     }
     return texts;
@@ -172,8 +166,8 @@ std::vector<ChartText> ChartTexts(SeriesChartView* chart, bool withValueAxis) {
 
 // What is wrong with a chart's texts: each one cut by the chart's edge,
 // shortened with an ellipsis or over another.
-std::vector<std::string> TextProblems(SeriesChartView* chart, bool withValueAxis) {
-    const std::vector<ChartText> texts = ChartTexts(chart, withValueAxis);
+std::vector<std::string> TextProblems(SeriesChartView* chart) {
+    const std::vector<ChartText> texts = ChartTexts(chart);
     std::vector<std::string> problems;
     if (texts.size() < 6) problems.push_back("only " + std::to_string(texts.size()) + " texts");
     const QRectF view(chart->rect());
@@ -213,14 +207,10 @@ TEST_F(SeriesWindowFits, NoChartTextIsCutOrOverlapsAtAnyFontSize) {
                                        static_cast<SeriesChartView*>(window_->Times())}) {
             const std::string name = chart->chart()->title().toStdString() + " at " + size;
             if (tabs->isVisible()) tabs->setCurrentWidget(chart);
-            // On 1024 x 768 at 200 % the comparisons' value axis is still
-            // squeezed: its title and labels are cut short there.
-            const bool squeezed = Screen().width() <= 1024 && index == fontSize->count() - 1;
             QTest::qWait(100);
-            const bool settled =
-                QTest::qWaitFor([&] { return TextProblems(chart, !squeezed).empty(); }, 3000);
+            const bool settled = QTest::qWaitFor([&] { return TextProblems(chart).empty(); }, 3000);
             if (settled) continue;
-            for (const std::string& problem : TextProblems(chart, !squeezed))
+            for (const std::string& problem : TextProblems(chart))
                 ADD_FAILURE() << name << ": " << problem;
         }
     }
@@ -236,7 +226,7 @@ TEST_F(SeriesWindowFits, TheTimeAxisTicksReadAsTheirValues) {
     const QRectF plot = chart->mapFromScene(chart->chart()->plotArea()).boundingRect();
     const QRegularExpression number(QStringLiteral("^[0-9.,]+$"));
     QStringList ticks;
-    for (const ChartText& text : ChartTexts(chart, true)) {
+    for (const ChartText& text : ChartTexts(chart)) {
         if (text.box.right() <= plot.left() + 1 && number.match(text.text).hasMatch())
             ticks << text.text;
     }

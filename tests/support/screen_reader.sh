@@ -232,17 +232,24 @@ expect_heard_as_sentence() {
 tab_until() {
     local text="$1"
     local count="$2"
+    local tabs=0
     mark_speech
     for _ in $(seq "$count"); do
-        local before
-        before=$(wc -l <"$SPOKEN")
         send_keys Tab
-        wait_until "Orca to speak after Tab" spoken_more_than $((before + 1)) || return 1
+        tabs=$((tabs + 1))
+        wait_until "Orca to speak after Tab" spoken_after_tab "$tabs" || return 1
         spoken_since_mark | grep -qF -- "$text" && break
     done
     wait_for_speech "$text"
 }
 
-spoken_more_than() {
-    [ "$(wc -l <"$SPOKEN")" -gt "$1" ]
+# Whether Orca has echoed the TABS-th Tab since the mark and said something
+# after it. What it says of a control may come in more than one line, the
+# last of them after the next Tab is typed: counting lines alone took such a
+# late line for the next control's and typed one Tab too many.
+spoken_after_tab() {
+    spoken_since_mark | awk -v tabs="$1" '
+        $0 == "Tab " { ++seen; after = 0; next }
+        seen == tabs { ++after }
+        END { exit !(seen >= tabs && after > 0) }'
 }
