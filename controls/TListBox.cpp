@@ -138,12 +138,15 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
 // The focus rectangle is drawn in the viewport, which the frame's own
 // repaint on a change of focus leaves alone.
 // Qt tells assistive technology of the list's focus after this returns; the
-// line with the focus mark is told of after that, so a screen reader speaks
-// the list and then that line.
+// selected line is told of after that, so a screen reader speaks the list
+// and then that line. With no line selected the list alone is told: the
+// first Down then selects the line with the focus mark, and the move of the
+// focus from the list to that line makes a screen reader name it (Orca says
+// nothing of a line that already had the focus but "selected").
 void TListBox::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
-    QMetaObject::invokeMethod(this, &TListBox::NotifyFocusedLine, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TListBox::NotifySelectedLine, Qt::QueuedConnection);
 }
 
 void TListBox::focusOutEvent(QFocusEvent* event) {
@@ -225,11 +228,11 @@ void TListBox::NotifySelection() {
     }
 }
 
-void TListBox::NotifyFocusedLine() {
-    if (!QAccessible::isActive() || !hasFocus() || count() == 0) {
+void TListBox::NotifySelectedLine() {
+    if (!QAccessible::isActive() || !hasFocus() || itemIndex_ < 0) {
         return;
     }
-    NotifyLine(QAccessible::Focus, focusIndex());
+    NotifyLine(QAccessible::Focus, itemIndex_);
 }
 
 // The accessible children are the lines in sight, counted from the top one.

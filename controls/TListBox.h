@@ -88,7 +88,7 @@ private:
     void Select(int index);
     void ScrollIntoView(int index);
     void NotifySelection();
-    void NotifyFocusedLine();
+    void NotifySelectedLine();
     void NotifyLine(QAccessible::Event type, int index);
     std::optional<int> KeyTarget(int key) const;
     int Step(int lines) const;

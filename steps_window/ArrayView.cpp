@@ -74,6 +74,7 @@ void ArrayView::ArrayChanged(const Stepper& stepper) {
     shown_.clear();
     for (int p = 0; p < Count(); ++p) shown_.push_back(ShownAt(p));
     if (Picking()) cursor_ = std::min(cursor_, Count() - 1);
+    mark_ = -1;
     ForgetCells();
     updateGeometry();
     update();
@@ -82,14 +83,21 @@ void ArrayView::ArrayChanged(const Stepper& stepper) {
 }
 
 // Each cell whose state or variables changed is repainted and told anew: a
-// linear step changes two, a binary step may exclude half of the array.
+// linear step changes two, a binary step may exclude half of the array. The
+// focus mark goes back to the compared cell.
 void ArrayView::Show(const Stepper& stepper) {
     if (shown_.size() != static_cast<std::size_t>(stepper.Size())) {
         ArrayChanged(stepper);
         return;
     }
-    stepper_ = stepper;
     const CellGrid grid = Grid();
+    const int marked = FocusedPosition();
+    stepper_ = stepper;
+    mark_ = -1;
+    if (hasFocus() && marked != FocusedPosition()) {
+        update(grid.Slot(marked));
+        update(grid.Slot(FocusedPosition()));
+    }
     for (int p = 0; p < Count(); ++p) {
         Shown now = ShownAt(p);
         if (now == shown_[static_cast<std::size_t>(p)]) continue;
@@ -104,6 +112,12 @@ ArrayView::Shown ArrayView::ShownAt(int position) const {
     return {StateAt(position), RangeMarks(*stepper_, position)};
 }
 
+int ArrayView::FocusedPosition() const {
+    if (Picking()) return cursor_;
+    if (Count() == 0) return -1;
+    return mark_ >= 0 ? mark_ : std::max(0, Current());
+}
+
 int ArrayView::Current() const {
     if (!stepper_) return -1;
     const auto step = stepper_->Current();
@@ -112,9 +126,10 @@ int ArrayView::Current() const {
 
 void ArrayView::SetPicking(bool picking) {
     if (picking == Picking()) return;
-    const int before = cursor_;
-    cursor_ = picking ? std::max(0, Current()) : -1;
-    update(Grid().Slot(std::max(before, cursor_)));
+    const int before = FocusedPosition();
+    cursor_ = picking ? std::max(0, before) : -1;
+    update(Grid().Slot(before));
+    update(Grid().Slot(FocusedPosition()));
     if (picking) {
         emit cursorMoved(cursor_);
         TellFocus(cursor_);
@@ -171,6 +186,7 @@ void ArrayView::paintEvent(QPaintEvent* event) {
         if (grid.Slot(p).intersects(event->rect())) PaintCell(painter, grid, p);
     }
     if (Picking() && grid.Slot(cursor_).intersects(event->rect())) PaintCursor(painter, grid);
+    if (!Picking() && hasFocus() && Count() > 0) PaintFocusMark(painter, grid);
 }
 
 void ArrayView::PaintCell(QPainter& painter, const CellGrid& grid, int position) const {
@@ -216,13 +232,25 @@ void ArrayView::PaintCursor(QPainter& painter, const CellGrid& grid) const {
     painter.drawRect(QRectF(slot).adjusted(inset, inset, -inset, -inset));
 }
 
+// The focus mark: a dashed frame of the cursor's colour around label and
+// cell, lighter than the picking cursor's solid one.
+void ArrayView::PaintFocusMark(QPainter& painter, const CellGrid& grid) const {
+    const int width = grid.Line();
+    QPen pen(CursorColour(), width);
+    pen.setDashPattern({3.0, 2.0});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double inset = width / 2.0;
+    painter.drawRect(QRectF(grid.Slot(FocusedPosition())).adjusted(inset, inset, -inset, -inset));
+}
+
 // While a cell is to be picked, the keys that move the cursor or pick are
 // the view's own, not the window's step commands.
 bool ArrayView::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && Picking()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier &&
-            (CursorTarget(key->key()) >= 0 || key->key() == Qt::Key_Return ||
+            (Target(cursor_, key->key()) >= 0 || key->key() == Qt::Key_Return ||
              key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
             event->accept();
             return true;
@@ -231,18 +259,19 @@ bool ArrayView::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// Where a key moves the cursor; -1 for a key that does not move it.
-int ArrayView::CursorTarget(int key) const {
+// Where a key moves the cursor or the focus mark from a cell; -1 for a key
+// that does not move it.
+int ArrayView::Target(int from, int key) const {
     const int columns = Grid().Columns();
     switch (key) {
         case Qt::Key_Left:
-            return std::max(0, cursor_ - 1);
+            return std::max(0, from - 1);
         case Qt::Key_Right:
-            return std::min(Count() - 1, cursor_ + 1);
+            return std::min(Count() - 1, from + 1);
         case Qt::Key_Up:
-            return cursor_ >= columns ? cursor_ - columns : cursor_;
+            return from >= columns ? from - columns : from;
         case Qt::Key_Down:
-            return cursor_ + columns < Count() ? cursor_ + columns : cursor_;
+            return from + columns < Count() ? from + columns : from;
         case Qt::Key_Home:
             return 0;
         case Qt::Key_End:
@@ -252,9 +281,25 @@ int ArrayView::CursorTarget(int key) const {
     }
 }
 
+// Outside picking, Left and Right are the window's steps: the focus mark
+// moves by the other keys alone.
+int ArrayView::MarkTarget(int key) const {
+    if (Count() == 0 || key == Qt::Key_Left || key == Qt::Key_Right) return -1;
+    return Target(FocusedPosition(), key);
+}
+
 void ArrayView::keyPressEvent(QKeyEvent* event) {
-    if (!Picking() || event->modifiers() != Qt::NoModifier) {
+    if (event->modifiers() != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!Picking()) {
+        const int target = MarkTarget(event->key());
+        if (target < 0) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        MoveFocus(target);
         return;
     }
     switch (event->key()) {
@@ -269,21 +314,23 @@ void ArrayView::keyPressEvent(QKeyEvent* event) {
         default:
             break;
     }
-    const int target = CursorTarget(event->key());
+    const int target = Target(cursor_, event->key());
     if (target < 0) {
         QWidget::keyPressEvent(event);
         return;
     }
-    MoveCursor(target);
+    MoveFocus(target);
 }
 
-void ArrayView::MoveCursor(int position) {
-    if (position == cursor_) return;
-    update(Grid().Slot(cursor_));
-    cursor_ = position;
-    update(Grid().Slot(cursor_));
-    emit cursorMoved(cursor_);
-    TellFocus(cursor_);
+// Moves the cursor while a cell is to be picked, the focus mark otherwise.
+void ArrayView::MoveFocus(int position) {
+    const int before = FocusedPosition();
+    if (position == before) return;
+    (Picking() ? cursor_ : mark_) = position;
+    update(Grid().Slot(before));
+    update(Grid().Slot(position));
+    emit cursorMoved(position);
+    TellFocus(position);
 }
 
 void ArrayView::resizeEvent(QResizeEvent* event) {
@@ -291,9 +338,14 @@ void ArrayView::resizeEvent(QResizeEvent* event) {
     emit cellsMoved();
 }
 
+// Qt tells a screen reader of the view's own focus after this returns; the
+// cell under the focus mark is told of after that, so that the reader names
+// that cell, not only the list's size.
 void ArrayView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     emit focusChanged(true);
+    QMetaObject::invokeMethod(
+        this, [this] { TellFocus(FocusedPosition()); }, Qt::QueuedConnection);
 }
 
 void ArrayView::focusOutEvent(QFocusEvent* event) {

@@ -12,9 +12,13 @@
 // The array as rows of cells, each with its position above and its value
 // inside, marked as the stepper marks it: plain, being compared, done or
 // found. It paints only the cells that need it, tells a screen reader of
-// every cell as an item of a list, and scales with its zoom level. While a
-// cell is to be picked, a cursor marks one cell: the arrows, Home and End
-// move it, Return or Space picks its cell, as a click does, Escape gives up.
+// every cell as an item of a list, and scales with its zoom level. While the
+// view has the keyboard focus, a focus mark stands on one cell, the one a
+// screen reader is told has the focus: the cell being compared, until Home,
+// End, Up or Down move the mark, which the next step takes back to the
+// compared cell (Left and Right stay the window's steps). While a cell is to
+// be picked, a cursor marks one cell instead: the arrows, Home and End move
+// it, Return or Space picks its cell, as a click does, Escape gives up.
 class ArrayView : public QWidget {
     Q_OBJECT
 
@@ -33,15 +37,16 @@ public:
     std::int32_t ValueAt(int position) const;
     // The position of the last comparison, -1 before the first.
     int Current() const;
-    // Whether a cell is to be picked; the cursor starts on the cell being
-    // compared, or on the first.
+    // Whether a cell is to be picked; the cursor starts on the focused cell
+    // (the one being compared, or the first, unless a key moved the mark).
     void SetPicking(bool picking);
     bool Picking() const { return cursor_ >= 0; }
     // The cell under the cursor, -1 while none is to be picked.
     int Cursor() const { return cursor_; }
-    // The cell a screen reader is told has the focus: the cursor's, or
-    // the one being compared.
-    int FocusedPosition() const { return Picking() ? cursor_ : Current(); }
+    // The cell a screen reader is told has the focus: the cursor's; else the
+    // focus mark's, where a key moved it since the last step; else the one
+    // being compared, or the first before any comparison; -1 without cells.
+    int FocusedPosition() const;
     QString Description(int position) const;
     QRect CellBox(int position) const;
     CellGrid Grid() const;
@@ -61,7 +66,7 @@ public:
 signals:
     // A cell was clicked, or picked by key.
     void cellClicked(int position);
-    // The cursor is on a new cell.
+    // The cursor, or the focus mark, is on a new cell.
     void cursorMoved(int position);
     // Escape: no cell is to be picked after all.
     void pickingCancelled();
@@ -82,8 +87,10 @@ protected:
 private:
     void PaintCell(QPainter& painter, const CellGrid& grid, int position) const;
     void PaintCursor(QPainter& painter, const CellGrid& grid) const;
-    int CursorTarget(int key) const;
-    void MoveCursor(int position);
+    void PaintFocusMark(QPainter& painter, const CellGrid& grid) const;
+    int Target(int from, int key) const;
+    int MarkTarget(int key) const;
+    void MoveFocus(int position);
     void TellFocus(int position);
     void TellCellChanged(int position);
     void TellCurrent();
@@ -103,5 +110,8 @@ private:
     std::vector<Shown> shown_;
     int zoomStep_;
     int cursor_ = -1;
+    // Where Home, End, Up or Down put the focus mark since the last step; -1
+    // while it stands on the compared cell.
+    int mark_ = -1;
     std::vector<QAccessible::Id> cellIds_;
 };

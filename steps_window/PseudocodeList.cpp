@@ -1,5 +1,6 @@
 #include "PseudocodeList.h"
 
+#include <QAccessible>
 #include <algorithm>
 #include <span>
 
@@ -77,10 +78,22 @@ void PseudocodeList::Show(SearchAlgorithm a, PseudocodeLine current,
 // Qt tells a screen reader that a list's new current item has the focus even
 // while the list has it not, and the reader then moves there and speaks the
 // list. So the current item follows the line only while the list has the
-// focus, and catches up with it when the list gets the focus.
+// focus, and catches up with it when the list gets the focus. Qt tells of
+// the list's own focus after this returns, and a screen reader then speaks
+// only the list's name and size (Orca 43 finds no focused item in a list
+// that has the focus itself); the current line is told of after that, so
+// that the reader names it, and Up and Down go on from there.
 void PseudocodeList::focusInEvent(QFocusEvent* event) {
     MarkCurrentRow();
     QListWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(this, &PseudocodeList::TellCurrentRow, Qt::QueuedConnection);
+}
+
+void PseudocodeList::TellCurrentRow() {
+    if (!hasFocus() || currentRow() < 0) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 void PseudocodeList::MarkCurrentRow() {

@@ -31,6 +31,7 @@ protected:
 private:
     void SetLines(SearchAlgorithm a);
     void MarkCurrentRow();
+    void TellCurrentRow();
 
     SearchAlgorithm algorithm_ = SearchAlgorithm::Linear;
     PseudocodeLine current_ = PseudocodeLine::Loop;

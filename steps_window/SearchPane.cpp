@@ -67,6 +67,7 @@ SearchPane::SearchPane(int index, QWidget* parent)
     layout->addLayout(middle, 1);
     layout->addWidget(CodeColumn());
     connect(view_, &ArrayView::focusChanged, this, &SearchPane::ShowArrayFocus);
+    connect(view_, &ArrayView::cursorMoved, this, &SearchPane::Reveal);
 }
 
 QString SearchPane::Named(const QString& name) const {

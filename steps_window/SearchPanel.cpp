@@ -9,6 +9,7 @@
 #include "NamedControls.h"
 #include "OwnKeys.h"
 #include "Utf8Text.h"
+#include "ValueComboBox.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const QString kBoth = QStringLiteral("Beide nebeneinander");
 
 SearchPanel::SearchPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Suche"), parent),
-      method_(new QComboBox),
+      method_(new ValueComboBox),
       number_(ConfirmedNumber("searched", std::numeric_limits<std::int32_t>::min(),
                               std::numeric_limits<std::int32_t>::max())),
       pick_(NamedButton(QStringLiteral("a&us dem Feld wählen"), "pick")) {

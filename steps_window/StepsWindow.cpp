@@ -159,7 +159,6 @@ void StepsWindow::ConnectPanels() {
     connect(search_, &SearchPanel::pickingChanged, this, &StepsWindow::Follow);
     connect(sortOffer_, &SortOffer::sortAsked, this, &StepsWindow::SortTheArray);
     connect(view, &ArrayView::cellClicked, this, &StepsWindow::Pick);
-    connect(view, &ArrayView::cursorMoved, this, &StepsWindow::Reveal);
     connect(view, &ArrayView::pickingCancelled, search_, &SearchPanel::StopPicking);
     // Queued: the scroll area sets its range only after it has resized the
     // view.

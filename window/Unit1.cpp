@@ -45,9 +45,10 @@ void TForm1::FormCreate(QObject*) {
 // Once the desktop has framed and activated the window, the frame is known:
 // the client is sized so that the framed window has its stored outer size,
 // and moved where the whole frame can be seen, the borders that Wine draws
-// beyond it included, should it reach past the screen's available area. A desktop without a window
-// manager neither frames nor activates a window: there the window is placed so a moment after it is
-// shown, without a frame. A window opened maximised keeps the desktop's size.
+// beyond it included, should it reach past the screen's available area. A
+// desktop without a window manager neither frames nor activates a window:
+// there the window is placed so a moment after it is shown, without a frame.
+// A window opened maximised keeps the desktop's size.
 bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::Show && !shownOnce_) {
         shownOnce_ = true;

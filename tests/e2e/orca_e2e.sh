@@ -130,16 +130,26 @@ for _ in 1 2 3 4 5 6; do
 done
 expect_speech "Tab into the list of 999999 lines" "Tabelle mit 999999 Zeilen 1 Spalte" Tab
 echo "Orca entered the list: $(spoken_since_mark | tr '\n' ' ')"
-expect_speech "Down selects the line with the focus mark" "ausgewählt" Down
 line='^-?[0-9]+\.$'
+expect_speech "Down selects the line with the focus mark and names it" "." Down
+expect_line_matches "$line"
 expect_speech "Down moves to the second line" "." Down
 expect_line_matches "$line"
 expect_speech "End moves to the last line" "." End
 expect_line_matches "$line"
 expect_speech "Home moves to the first line" "." Home
 expect_line_matches "$line"
+first_line="$SPOKEN_LINE"
 expect_speech "Where Am I tells the place in the list" "Zeile 1 von 999999" KP_Enter
 echo "Where Am I: $(spoken_since_mark | tr '\n' ' ')"
+expect_speech "Shift+Tab leaves the list" "Testen Druckknopf." shift+Tab
+expect_speech "Tab enters the list again" "Tabelle mit 999999 Zeilen 1 Spalte" Tab
+wait_for_speech "$first_line" || {
+    echo "FAIL: entering the list again did not name the selected line" >&2
+    exit 1
+}
+expect_line_matches "^${first_line//./\\.}\$"
+echo "ok: entering the list again names the selected line: \"$SPOKEN_LINE\" after $SPEECH_SECONDS s"
 for stop in "Testen" "Absteigend" "Gleiche Elemente" "Aufsteigend" "Wiederholen"; do
     expect_speech "Shift+Tab goes back to $stop" "$stop Druckknopf." shift+Tab
 done

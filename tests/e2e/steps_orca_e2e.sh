@@ -7,7 +7,12 @@
 # its end, and after every step Orca must say the step's sentence for the
 # ear, without symbols a German voice reads out as words; the Left arrow
 # once in between is heard as going back. Flat review then finds the
-# variables with their values.
+# variables with their values. Played, the steps are told as short as the
+# speed needs. Then the binary search, chosen by keyboard in "Verfahren" on an
+# ascending fill, is stepped to its answer for its worst case, each probe
+# heard with the way it goes on; halfway, entering the array names the cell
+# of the last comparison, Home, End, Up and Down are heard cell by cell, and
+# entering the pseudocode names its current line, from which Down and Up go.
 # Prints what Orca said at each step.
 # Usage: steps_orca_e2e.sh PROGRAM
 set -eu
@@ -136,6 +141,157 @@ wait_for_speech "Zufallszahlen." || {
 }
 echo "ok: the fill's choice box says its value: \"$SPOKEN_LINE\""
 expect_speech "Down changes the fill" "Benachrichtigung Aufsteigend." Down
+# The new fill starts a new scan for the same number, which is told too.
+wait_for_speech "Benachrichtigung Bereit. Gesucht wird $searched unter $DIMENSION Positionen." || {
+    echo "FAIL: the ascending fill's new scan was not told" >&2
+    exit 1
+}
+
+# The binary search, chosen by keyboard in "Verfahren", on the ascending
+# fill just chosen, for the number of its worst case (Alt+C).
+expect_speech "Alt+H reaches the choice of the search" "Verfahren: Kombinationsfeld." alt+h
+wait_for_speech "Lineare Suche." || {
+    echo "FAIL: the choice of the search did not say its value" >&2
+    exit 1
+}
+echo "ok: the choice of the search says its value: \"$SPOKEN_LINE\""
+expect_speech "Down chooses the binary search" "Benachrichtigung Binäre Suche." Down
+wait_for_speech "Benachrichtigung Bereit. Gesucht wird $searched unter $DIMENSION Positionen, Links ist 0, " || {
+    echo "FAIL: the binary search's new scan was not told" >&2
+    exit 1
+}
+binary_ready="Benachrichtigung Bereit\. Gesucht wird ($NUMBER) unter $DIMENSION Positionen, Links ist 0, Rechts ist $((DIMENSION - 1))\."
+expect_speech "Alt+C searches the binary search's worst case" "Benachrichtigung Bereit. Gesucht wird " alt+c
+expect_line_is "$binary_ready"
+expect_heard_as_sentence
+searched=$(sed -E "s/^Benachrichtigung Bereit\. Gesucht wird ($NUMBER) .*/\1/" <<<"$SPOKEN_LINE")
+echo "ok: Alt+C: \"$SPOKEN_LINE\""
+# The choice box keeps the arrows; on a button they step.
+expect_speech "Shift+Tab leaves the choice of the search" "Feld neu füllen Druckknopf." shift+Tab
+
+# One probe of the binary search: Right, and Orca tells the comparison of
+# Feld[Mitte], Mitte being (Links + Rechts) div 2 of the range still open,
+# and which way the search goes on, the range following that way; or that
+# the number was found there.
+left=0
+right=$((DIMENSION - 1))
+probes=0
+middle=""
+found=""
+probe() {
+    middle=$(((left + right) / 2))
+    probes=$((probes + 1))
+    expect_speech "binary step $probes is told" "Benachrichtigung " Right
+    expect_heard_as_sentence
+    if [[ "$SPOKEN_LINE" == "Benachrichtigung Gefunden "* ]]; then
+        expect_line_is "Benachrichtigung Gefunden an Position $middle nach $probes Vergleich(en)?\. JA\."
+        found="$middle"
+        return
+    fi
+    expect_line_is "Benachrichtigung Vergleich $probes\. Position $middle hat den Wert ($NUMBER), (kleiner|größer) als $searched, also weiter (rechts|links) von Position $middle\."
+    local value way
+    value=$(integer "$(sed -E "s/^.* hat den Wert ($NUMBER), .*/\1/" <<<"$SPOKEN_LINE")")
+    way=$(sed -E 's/^.*, (kleiner|größer) als .*, also weiter (rechts|links) .*$/\1 \2/' <<<"$SPOKEN_LINE")
+    case "$way" in
+        "kleiner rechts") ((value < $(integer "$searched"))) && left=$((middle + 1)) ;;
+        "größer links") ((value > $(integer "$searched"))) && right=$((middle - 1)) ;;
+        *) false ;;
+    esac || {
+        echo "FAIL: binary step $probes compared $value with $searched and went on $way" >&2
+        exit 1
+    }
+}
+probe
+probe
+
+# Halfway, the array's list and the pseudocode say their current items on
+# entry: the cell of the last comparison, and the line being executed.
+# A cell as Orca reads it: position, value, state and the binary search's
+# marks.
+cell_is() {
+    expect_line_is "Position $1, Wert ($NUMBER), [a-z ]+(, (Links|Mitte|Rechts)( (Links|Mitte|Rechts))*)?\.?"
+}
+expect_speech "Alt+V reaches the speed again" "Vergleiche je Sekunde" alt+v
+expect_speech "Tab enters the array" "Position " Tab
+cell_is "$middle"
+expect_line_is "Position $middle, Wert ($NUMBER), wird verglichen, Mitte\.?"
+# Home, End, Up and Down move the focus mark and are heard, outside picking.
+expect_speech "Home goes to the first cell" "Position 0, " Home
+cell_is 0
+first_value=$(sed -E "s/^Position 0, Wert ($NUMBER), .*/\1/" <<<"$SPOKEN_LINE")
+expect_speech "End goes to the last cell" "Position $((DIMENSION - 1)), " End
+cell_is $((DIMENSION - 1))
+expect_speech "Up goes a row up" "Position " Up
+above=$(sed -E 's/^Position ([0-9]+), .*/\1/' <<<"$SPOKEN_LINE")
+if ((above >= DIMENSION - 1)); then
+    echo "FAIL: Up in the array went to position $above" >&2
+    exit 1
+fi
+expect_speech "Down goes a row down again" "Position $((DIMENSION - 1)), " Down
+cell_is $((DIMENSION - 1))
+expect_speech "Tab enters the pseudocode" "(aktuelle Zeile)" Tab
+current_line="$SPOKEN_LINE"
+expect_speech "Down goes to the line after the current one" "" Down
+if [ "$SPOKEN_LINE" = "$current_line" ]; then
+    echo "FAIL: Down in the pseudocode stayed on the current line" >&2
+    exit 1
+fi
+expect_speech "Up goes back to the current line" "(aktuelle Zeile)" Up
+if [ "$SPOKEN_LINE" != "$current_line" ]; then
+    echo "FAIL: Up in the pseudocode said \"$SPOKEN_LINE\", not the current line" >&2
+    exit 1
+fi
+for stop in "Position " "Vergleiche je Sekunde" "bis zum Ende Druckknopf."; do
+    expect_speech "Shift+Tab goes back to $stop" "$stop" shift+Tab
+done
+
+# On to the answer: floor(log2 N) + 1 comparisons for the worst case, a
+# number above all values, then NEIN as a step of its own.
+while ((left <= right)); do
+    probe
+done
+if [ -n "$found" ]; then
+    echo "FAIL: the worst case's number $searched was found at position $found" >&2
+    exit 1
+fi
+expect_speech "the binary search tells its answer" "Benachrichtigung Kein Bereich mehr offen, Links ist $left, Rechts ist $right, nach $probes Vergleichen. NEIN." Right
+expect_heard_as_sentence
+worst=$(awk "BEGIN { n = $DIMENSION; k = 0; while (n > 1) { n = int(n / 2); k++ } print k + 1 }")
+if ((probes != worst)); then
+    echo "FAIL: the worst case took $probes comparisons, not $worst" >&2
+    exit 1
+fi
+echo "ok: the worst case's answer after $probes comparisons: \"$SPOKEN_LINE\""
+
+# The first cell's value, typed as the searched number, sends the binary
+# search left at every probe until it hits a cell holding it: JA, in no more
+# comparisons than the worst case's.
+first_value=$(integer "$first_value")
+expect_speech "Alt+G reaches the searched number" "Gesuchte Zahl" alt+g
+keys=()
+for ((i = 0; i < ${#first_value}; i++)); do
+    key="${first_value:i:1}"
+    keys+=("${key/-/minus}")
+done
+send_keys ctrl+a "${keys[@]}" Return
+wait_for_speech "Benachrichtigung Bereit. Gesucht wird ${first_value/-/$'\u2212'} unter " || {
+    echo "FAIL: the typed number did not start a new binary search" >&2
+    exit 1
+}
+searched="${first_value/-/$'\u2212'}"
+expect_speech "Tab reaches a button" "aus dem Feld wählen" Tab
+left=0
+right=$((DIMENSION - 1))
+probes=0
+found=""
+while ((left <= right)) && [ -z "$found" ]; do
+    probe
+done
+if [ -z "$found" ] || ((probes > worst)); then
+    echo "FAIL: the first cell's value was not found within $worst comparisons" >&2
+    exit 1
+fi
+echo "ok: the first cell's value found after $probes comparisons: \"$SPOKEN_LINE\""
 
 send_keys alt+F4
 expect_exit_zero "Alt+F4 in Schrittweise"

@@ -19,8 +19,8 @@ std::vector<std::int32_t> Ascending(std::int32_t n) {
 
 // The expected counts against the reference searches over n distinct values
 // at every dimension from 1 to 5000 (the linear average up to 1000): the
-// averages summed over every position, the worst case as the most any position or number not held
-// takes.
+// averages summed over every position, the worst case as the most any
+// position or number not held takes.
 TEST(ExpectedCounts, MatchTheReferenceSearchesAtEveryDimension) {
     for (std::int32_t n = 1; n <= kLargestTested; ++n) {
         const std::vector<std::int32_t> values = Ascending(n);

@@ -101,6 +101,38 @@ TEST_F(ArrayViewAccessible, ThePickingCursorIsTheFocusedCell) {
     EXPECT_EQ(list_->focusChild(), list_->child(1));
 }
 
+// Outside picking, Home, End, Up and Down move the focus mark, and with it
+// the focused cell, a row of nine cells at a time; Left and Right are the
+// window's steps, not the mark's; the next step takes the mark back to the
+// compared cell, which stays the selected one throughout. Before the first
+// comparison the mark stands on the first cell.
+TEST_F(ArrayViewAccessible, HomeEndUpAndDownMoveTheFocusedCellOutsidePicking) {
+    ASSERT_TRUE(ShowActive(view_, &view_));
+    ASSERT_EQ(view_.Grid().Columns(), 9);
+    EXPECT_EQ(list_->focusChild(), list_->child(0));
+    Steps(3);
+    struct Case {
+        Qt::Key key;
+        int focused;
+    };
+    for (const Case& c :
+         {Case{Qt::Key_Home, 0}, Case{Qt::Key_Down, 9}, Case{Qt::Key_Down, 9}, Case{Qt::Key_Up, 0},
+          Case{Qt::Key_Up, 0}, Case{Qt::Key_End, 9}, Case{Qt::Key_Left, 9}, Case{Qt::Key_Right, 9},
+          Case{Qt::Key_Home, 0}, Case{Qt::Key_Right, 0}}) {
+        QTest::keyClick(&view_, c.key);
+        EXPECT_FALSE(view_.Picking());
+        EXPECT_EQ(view_.FocusedPosition(), c.focused) << c.key;
+        EXPECT_EQ(list_->focusChild(), list_->child(c.focused)) << c.key;
+        for (int p = 0; p < 10; ++p) {
+            EXPECT_EQ(list_->child(p)->state().focused, p == c.focused) << c.key << " " << p;
+            EXPECT_EQ(list_->child(p)->state().selected, p == 2) << c.key << " " << p;
+        }
+    }
+    Steps(1);
+    EXPECT_EQ(view_.FocusedPosition(), 3);
+    EXPECT_EQ(list_->focusChild(), list_->child(3));
+}
+
 TEST_F(ArrayViewAccessible, ANewArrayGivesNewCells) {
     Dimension = 12;
     TestArray[11] = 114;

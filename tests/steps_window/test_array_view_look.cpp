@@ -9,6 +9,7 @@
 #include "ArrayView.h"
 #include "CellLook.h"
 #include "StepsIcon.h"
+#include "active_window.h"
 #include "workbench.h"
 
 namespace {
@@ -67,6 +68,23 @@ protected:
         return view_.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
+    // The cells with more pixels of the cursor's colour than their width:
+    // those the picking cursor or the focus mark frames.
+    std::vector<int> Marked(const QImage& image) const {
+        std::vector<int> positions;
+        for (int p = 0; p < 10; ++p) {
+            const QRect slot = view_.Grid().Slot(p);
+            int blue = 0;
+            for (int y = slot.top(); y <= slot.bottom(); ++y) {
+                for (int x = slot.left(); x <= slot.right(); ++x) {
+                    blue += QColor(image.pixel(x, y)) == CursorColour();
+                }
+            }
+            if (blue > slot.width()) positions.push_back(p);
+        }
+        return positions;
+    }
+
     ArrayView view_;
 };
 
@@ -115,28 +133,34 @@ TEST_F(ArrayViewLook, AFoundCellShowsTheColourOfJaWithAThickBorder) {
 
 // The cursor that picks a cell marks its cell alone, and moves with it.
 TEST_F(ArrayViewLook, ThePickingCursorMarksOneCell) {
-    const auto marked = [this](const QImage& image) {
-        std::vector<int> positions;
-        for (int p = 0; p < 10; ++p) {
-            const QRect slot = view_.Grid().Slot(p);
-            int blue = 0;
-            for (int y = slot.top(); y <= slot.bottom(); ++y) {
-                for (int x = slot.left(); x <= slot.right(); ++x) {
-                    blue += QColor(image.pixel(x, y)) == CursorColour();
-                }
-            }
-            if (blue > slot.width()) positions.push_back(p);
-        }
-        return positions;
-    };
-    EXPECT_EQ(marked(Painted(-1)), std::vector<int>{});
+    EXPECT_EQ(Marked(Painted(-1)), std::vector<int>{});
     view_.SetPicking(true);
-    EXPECT_EQ(marked(view_.grab().toImage()), std::vector<int>{2});
+    EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{2});
     QTest::keyClick(&view_, Qt::Key_Right);
     QTest::keyClick(&view_, Qt::Key_Right);
-    EXPECT_EQ(marked(view_.grab().toImage()), std::vector<int>{4});
+    EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{4});
     view_.SetPicking(false);
-    EXPECT_EQ(marked(view_.grab().toImage()), std::vector<int>{});
+    EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{});
+}
+
+// While the view has the keyboard focus, the focus mark frames the focused
+// cell alone, outside picking: the compared cell, or where End put it. The
+// picking cursor takes its place, starting there, while a cell is to be
+// picked.
+TEST_F(ArrayViewLook, TheFocusMarkFramesTheFocusedCellWhileTheViewHasTheFocus) {
+    EXPECT_EQ(Marked(Painted(-1)), std::vector<int>{});
+    ASSERT_TRUE(ShowActive(view_, &view_));
+    EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{2});
+    QTest::keyClick(&view_, Qt::Key_End);
+    EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{9});
+    view_.SetPicking(true);
+    EXPECT_EQ(view_.Cursor(), 9);
+    QTest::keyClick(&view_, Qt::Key_Home);
+    EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{0});
+    view_.SetPicking(false);
+    EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{9});
+    view_.clearFocus();
+    EXPECT_EQ(Marked(view_.grab().toImage()), std::vector<int>{});
 }
 
 // Each cell shows its position above its box: the label area holds ink.

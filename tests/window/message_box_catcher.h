@@ -14,9 +14,10 @@
 #include <vector>
 
 // Answers every message box that opens while it lives: records what the box
-// showed, then presses its OK button (or the button the test named), so code that shows a modal box
-// runs to its end inside a test instead of waiting for a user. A box that comes before the test has
-// said it expects boxes fails the test at once with the box's text.
+// showed, then presses its OK button (or the button the test named), so
+// code that shows a modal box runs to its end inside a test instead of
+// waiting for a user. A box that comes before the test has said it expects
+// boxes fails the test at once with the box's text.
 class MessageBoxCatcher {
 public:
     struct Box {
