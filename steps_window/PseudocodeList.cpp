@@ -1,6 +1,7 @@
 #include "PseudocodeList.h"
 
 #include <QAccessible>
+#include <QScrollBar>
 #include <algorithm>
 #include <span>
 
@@ -102,7 +103,20 @@ void PseudocodeList::MarkCurrentRow() {
     setCurrentRow(static_cast<int>(row), QItemSelectionModel::NoUpdate);
 }
 
+// Where the list is narrower than its longest line, its scroll bar takes the
+// room below the lines, so that it covers none of them.
 QSize PseudocodeList::sizeHint() const {
+    const int scrollBar = Narrower() ? horizontalScrollBar()->sizeHint().height() : 0;
     return {sizeHintForColumn(0) + 2 * frameWidth() + 8,
-            count() * sizeHintForRow(0) + 2 * frameWidth() + 4};
+            count() * sizeHintForRow(0) + 2 * frameWidth() + 4 + scrollBar};
+}
+
+bool PseudocodeList::Narrower() const { return width() - 2 * frameWidth() < sizeHintForColumn(0); }
+
+void PseudocodeList::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    if (Narrower() != narrower_) {
+        narrower_ = Narrower();
+        updateGeometry();
+    }
 }

@@ -27,13 +27,16 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void SetLines(SearchAlgorithm a);
     void MarkCurrentRow();
+    bool Narrower() const;
     void TellCurrentRow();
 
     SearchAlgorithm algorithm_ = SearchAlgorithm::Linear;
     PseudocodeLine current_ = PseudocodeLine::Loop;
     std::optional<PseudocodeLine> next_;
+    bool narrower_ = false;
 };

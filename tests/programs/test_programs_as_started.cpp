@@ -147,11 +147,27 @@ void ReadRunningProgram() {
     QCoreApplication::exit(0);
 }
 
-// Runs as each application object is made; the program's window is shown
-// and placed (the main window half a second after it is shown where nothing
-// activates it) before the timer runs out.
+bool AWindowIsShown() {
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    return std::any_of(tops.begin(), tops.end(),
+                       [](const QWidget* top) { return top->isVisible(); });
+}
+
+// Reads the program a second after its window is shown, when it is placed
+// (the main window half a second after it is shown where nothing activates
+// it), however long a loaded machine takes to show it; reads anyway after
+// twenty seconds without a window.
+void ReadOnceShown(int triesLeft) {
+    if (AWindowIsShown() || triesLeft == 0) {
+        QTimer::singleShot(1000, ReadRunningProgram);
+    } else {
+        QTimer::singleShot(50, [triesLeft] { ReadOnceShown(triesLeft - 1); });
+    }
+}
+
+// Runs as each application object is made.
 void ReadOnceRunning() {
-    if (armed) QTimer::singleShot(1000, ReadRunningProgram);
+    if (armed) QTimer::singleShot(0, [] { ReadOnceShown(400); });
 }
 Q_COREAPP_STARTUP_FUNCTION(ReadOnceRunning)
 

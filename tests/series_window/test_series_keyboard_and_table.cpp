@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
@@ -104,7 +105,10 @@ TEST_F(SeriesKeyboard, EveryShowingHoldsOneRowAndOnePointPerMeasuredStep) {
                 << points.name().toStdString() << ", point " << i;
         }
     };
-    for (int showing = 0; showing < 8; ++showing) {
+    // At least eight showings, and on until two steps are measured, which a
+    // loaded machine may take longer for than eight showings.
+    const QDeadlineTimer patience(kPatienceMilliseconds);
+    for (int showing = 0; showing < 8 || (steps.count() < 2 && !patience.hasExpired()); ++showing) {
         QTest::qWait(45);
         ResultsTable* table = window_->Table();
         const int rows = table->rowCount();

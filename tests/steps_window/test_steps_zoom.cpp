@@ -5,6 +5,7 @@
 #include <QTest>
 #include <vector>
 
+#include "PseudocodeList.h"
 #include "steps_window_fixture.h"
 
 namespace {
@@ -114,6 +115,10 @@ TEST_P(StepsZoomOnScreens, TheWindowStaysUsableAtEveryZoom) {
         QWidget* viewport = window_->Array()->parentWidget();
         EXPECT_GE(viewport->width(), window_->Array()->Grid().Slot(0).right())
             << "no whole cell in sight at " << zoom;
+        const PseudocodeList* code = window_->Pseudocode();
+        const QRect lastLine = code->visualItemRect(code->item(code->count() - 1));
+        EXPECT_LE(lastLine.bottom(), code->viewport()->rect().bottom())
+            << "the pseudocode's last line is hidden at " << zoom;
         ExpectEveryCommandReachable(zoom);
     }
 }
