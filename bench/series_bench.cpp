@@ -4,7 +4,8 @@
 // exact averages, statistics, timing and progress reports cost. The series
 // also reports the heap it holds at its peak beside the size of its table.
 // The same series in slices of 6 ms, as the window runs it, reports its
-// longest slice.
+// longest slice. The same series of both searches, the binary one on its
+// ascending fill, reports its ratio to the linear search's alone.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -53,6 +54,7 @@ SeriesSettings DefaultSeries() {
 }
 
 double bareSeconds = 0;
+double linearSeconds = 0;
 
 // The work of the default series and nothing else: at each of its steps the
 // random fill, then per repetition a scan for the value at position 0, one at
@@ -98,10 +100,26 @@ void DefaultSeriesRun(benchmark::State& state) {
         benchmark::DoNotOptimize(table.rows.data());
     }
     const double seconds = clock.SecondsPerIteration(state);
+    linearSeconds = seconds;
     if (bareSeconds > 0) state.counters["ratio_to_bare"] = seconds / bareSeconds;
     state.counters["heap_peak_bytes"] = static_cast<double>(peakAbove);
     state.counters["table_bytes"] = static_cast<double>(tableBytes);
     state.counters["test_array_bytes"] = static_cast<double>(sizeof(TestArray));
+}
+
+// The default series of both searches: beside the linear search's work, an
+// ascending fill, the binary search's exact average and its scans at each step.
+void BothSearchesSeries(benchmark::State& state) {
+    SeriesSettings settings = DefaultSeries();
+    settings.algorithms = AlgorithmChoice::Both;
+    QuietObserver observer;
+    const IterationClock clock;
+    for (auto _ : state) {
+        const SeriesTable table = RunSeries(settings, observer);
+        benchmark::DoNotOptimize(table.rows.data());
+    }
+    const double seconds = clock.SecondsPerIteration(state);
+    if (linearSeconds > 0) state.counters["ratio_to_linear"] = seconds / linearSeconds;
 }
 
 // The default series in slices of 6 ms: the longest slice, and how many.
@@ -137,4 +155,5 @@ void operator delete[](void* block, std::size_t) noexcept { Release(block); }
 // The baseline runs first, so that the series can give its ratio.
 BENCHMARK(BareFillsAndScans)->Unit(benchmark::kMillisecond);
 BENCHMARK(DefaultSeriesRun)->Name("DefaultSeries")->Unit(benchmark::kMillisecond);
+BENCHMARK(BothSearchesSeries)->Unit(benchmark::kMillisecond);
 BENCHMARK(DefaultSeriesInSlices)->Unit(benchmark::kMillisecond);

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "binary_search.h"
-#include "expected_counts.h"
+#include "binary_exact_average.h"
 
 namespace {
 
@@ -155,13 +154,11 @@ void ExactAverage::MapPart(std::size_t end) {
 }
 
 double BinaryExactAverageComparisons(std::span<const std::int32_t> ascending) {
-    if (ascending.empty()) return 0;
-    const auto n = static_cast<std::int32_t>(ascending.size());
-    if (std::adjacent_find(ascending.begin(), ascending.end()) == ascending.end())
-        return ExpectedComparisons(SearchAlgorithm::Binary, SearchCase::Average, n);
-    std::int64_t sum = 0;
-    for (const std::int32_t value : ascending) sum += BinaryCount(ascending, value).comparisons;
-    return static_cast<double>(sum) / n;
+    BinaryExactAverageInParts average;
+    average.Start(ascending);
+    while (!average.Advance(ascending.size())) {
+    }
+    return average.Result();
 }
 
 double ExactAverageComparisons(SearchAlgorithm a, std::span<const std::int32_t> values) {

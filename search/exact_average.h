@@ -66,8 +66,7 @@ private:
 
 // The same mean for the binary search over ascending values: the probes that
 // find each position's value, which stop at the first probe that hits an
-// equal value, wherever it stands. Computed at once for distinct values,
-// otherwise by a search for each position.
+// equal value, wherever it stands (BinaryExactAverageInParts).
 double BinaryExactAverageComparisons(std::span<const std::int32_t> ascending);
 
 // The mean for the given search, the binary one over ascending values.

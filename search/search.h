@@ -5,6 +5,7 @@
 // comparison counts, the cases and the numbers they search, the expected
 // counts and the exact averages.
 
+#include "binary_exact_average.h"
 #include "binary_search.h"
 #include "case_numbers.h"
 #include "exact_average.h"

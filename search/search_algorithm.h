@@ -25,3 +25,7 @@ std::string_view AlgorithmName(SearchAlgorithm a);
 inline constexpr bool NeedsAscendingArray(SearchAlgorithm a) {
     return a == SearchAlgorithm::Binary;
 }
+
+// Why the binary search needs its array ascending, as every window says it:
+// "Die binäre Suche braucht ein aufsteigend sortiertes Feld: …".
+std::string_view AscendingNeed();

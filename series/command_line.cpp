@@ -23,13 +23,15 @@ std::string MakeHelp() {
     help.append(kProgramName);
     help +=
         " [Optionen]\n"
-        "Misst die lineare Suche auf Vorhandensein über eine Reihe von Dimensionen:\n"
-        "Vergleiche und Laufzeit im besten, mittleren und schlechtesten Fall.\n"
+        "Misst die lineare und die binäre Suche auf Vorhandensein über eine Reihe von\n"
+        "Dimensionen: Vergleiche und Laufzeit im besten, mittleren und schlechtesten Fall.\n"
         "Ohne --csv öffnet sich das Fenster mit den angegebenen Einstellungen.\n"
         "\n"
         "Optionen:\n"
         "  --csv                  ohne Fenster messen und die Tabelle als CSV\n"
         "                         (Semikolon, Dezimalkomma) auf die Standardausgabe schreiben\n"
+        "  --verfahren=ART        linear, binaer oder beide (Vorgabe: linear); die binäre\n"
+        "                         Suche wird auf der Füllung aufsteigend gemessen\n"
         "  --fuellung=ART         zufall, aufsteigend, absteigend oder gleich (Vorgabe: zufall)\n"
         "  --wert=ZAHL            der Wert der Füllung gleich (Vorgabe: " +
         DecimalText(preset.sameValue) + ")\n";
@@ -106,6 +108,16 @@ Choice Chosen(std::string_view option, std::string_view value,
     Refuse(option, detail);
 }
 
+AlgorithmChoice Algorithms(std::string_view value) {
+    constexpr std::array<std::pair<std::string_view, AlgorithmChoice>, 4> kChoices = {{
+        {"linear", AlgorithmChoice::Linear},
+        {"binaer", AlgorithmChoice::Binary},
+        {"binär", AlgorithmChoice::Binary},
+        {"beide", AlgorithmChoice::Both},
+    }};
+    return Chosen("--verfahren", value, kChoices, "linear, binaer, beide");
+}
+
 FillKind Fill(std::string_view value) {
     constexpr std::array<std::pair<std::string_view, FillKind>, 4> kFills = {{
         {"zufall", FillKind::Random},
@@ -151,6 +163,7 @@ std::uint32_t Seed(std::string_view value) {
 using Setter = std::function<void(SeriesSettings&, std::string_view)>;
 
 std::optional<Setter> SetterFor(std::string_view name) {
+    if (name == "--verfahren") return [](auto& s, auto v) { s.algorithms = Algorithms(v); };
     if (name == "--fuellung") return [](auto& s, auto v) { s.fill = Fill(v); };
     if (name == "--wert") return [](auto& s, auto v) { s.sameValue = Integer("--wert", v); };
     if (name == "--von") return [](auto& s, auto v) { s.smallest = Integer("--von", v); };

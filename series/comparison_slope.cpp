@@ -32,12 +32,12 @@ std::optional<double> LeastSquaresSlope(const std::vector<Point>& points) {
 }  // namespace
 
 std::optional<double> NanosecondsPerComparison(const SeriesTable& table) {
-    const std::size_t worst = CaseIndex(SearchCase::Worst);
-    if (!table.cases[worst]) return std::nullopt;
+    constexpr SearchAlgorithm kLinear = SearchAlgorithm::Linear;
+    if (!table.Measured(kLinear) || !table.Measured(SearchCase::Worst)) return std::nullopt;
     std::vector<Point> all;
     for (const SeriesRow& row : table.rows)
-        all.push_back(
-            {static_cast<double>(row.dimension), row.cases[worst].medianMicroseconds * 1000});
+        all.push_back({static_cast<double>(row.dimension),
+                       row.Of(kLinear, SearchCase::Worst).medianMicroseconds * 1000});
     std::vector<Point> large;
     std::copy_if(all.begin(), all.end(), std::back_inserter(large),
                  [](const Point& p) { return p.n >= kSlopeFromDimension; });

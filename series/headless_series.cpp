@@ -1,5 +1,6 @@
 #include "headless_series.h"
 
+#include "algorithm_choice.h"
 #include "command_line.h"
 #include "program_name.h"
 #include "quiet_observer.h"
@@ -40,6 +41,8 @@ int Delivered(std::string_view text, std::string_view what, std::ostream& out,
 int WriteSeriesCsv(const SeriesSettings& settings, std::ostream& out, std::ostream& errors,
                    bool showProgress) {
     ReportBrokenPipeAsError();
+    if (const auto note = FillNote(settings.algorithms, settings.fill))
+        errors << kProgramName << ": " << *note << '\n';
     const SeriesTable table = Run(settings, errors, showProgress);
     const auto rows = static_cast<std::int32_t>(table.rows.size());
     if (rows < settings.steps)

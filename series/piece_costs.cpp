@@ -3,7 +3,9 @@
 #include <algorithm>
 
 std::size_t PieceCosts::Index(const PieceAhead& piece) {
-    return static_cast<std::size_t>(piece.piece) * kCaseCount + CaseIndex(piece.searchCase);
+    const std::size_t kind =
+        static_cast<std::size_t>(piece.piece) * kAlgorithmCount + AlgorithmIndex(piece.algorithm);
+    return kind * kCaseCount + CaseIndex(piece.searchCase);
 }
 
 std::chrono::nanoseconds PieceCosts::Expected(const PieceAhead& piece) const {

@@ -7,7 +7,7 @@
 #include "series_piece.h"
 
 // What the pieces of a series are expected to take, from the time the last
-// piece of the same kind (and case) took for each of its positions: a slice
+// piece of the same kind (and search and case) took for each of its positions: a slice
 // of the series ends before a piece that would run past its end.
 class PieceCosts {
 public:
@@ -18,5 +18,6 @@ private:
     static std::size_t Index(const PieceAhead& piece);
 
     // Nanoseconds per position; 0 while nothing is known.
-    std::array<double, static_cast<std::size_t>(Piece::None) * kCaseCount> perPosition_{};
+    std::array<double, static_cast<std::size_t>(Piece::None) * kAlgorithmCount * kCaseCount>
+        perPosition_{};
 };

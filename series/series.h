@@ -1,12 +1,13 @@
 #pragma once
 
-// The measurement series: a run of presence tests on the workbench over a
-// range of dimensions, for the best, the average and the worst case, with
-// exact comparison counts and monotonic times less the clock's own cost, its
-// table and that table as CSV, and the program's command line. The headers
-// not included here (series_measurement.h, series_piece.h and piece_costs.h)
-// are the series' own.
+// The measurement series: a run of searches on the workbench over a range of
+// dimensions, the linear, the binary or both, for the best, the average and
+// the worst case, with exact comparison counts and monotonic times less the
+// clock's own cost, its table and that table as CSV, and the program's
+// command line. The headers not included here (series_measurement.h,
+// series_piece.h and piece_costs.h) are the series' own.
 
+#include "algorithm_choice.h"
 #include "clock_overhead.h"
 #include "clock_resolution.h"
 #include "command_line.h"

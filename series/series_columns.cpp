@@ -7,73 +7,96 @@ namespace {
 constexpr int kMeanDecimals = 2;
 constexpr int kMicrosecondDecimals = 3;
 
-std::string Comparisons(SearchCase c, std::string_view figure) {
-    std::string header = "Vergleiche ";
-    header.append(CaseName(c));
-    header.append(" (");
-    header.append(figure);
-    header.append(")");
-    return header;
-}
+// The headers of a search's columns, which name it where another search may
+// be measured beside it.
+class Headers {
+public:
+    Headers(const SeriesTable& table, SearchAlgorithm a)
+        : prefix_(table.Measured(SearchAlgorithm::Binary) ? std::string(AlgorithmName(a)) + ": "
+                                                          : std::string()) {}
 
-std::string Time(SearchCase c) {
-    std::string header = "Laufzeit ";
-    header.append(CaseName(c));
-    header.append(" in µs (Median)");
-    return header;
-}
-
-const CaseFigures& Of(const SeriesRow& row, SearchCase c) { return row.cases[CaseIndex(c)]; }
-
-void AddComparisons(std::vector<SeriesColumn>& columns, SearchCase c, ColumnSet set) {
-    if (set == ColumnSet::All) {
-        columns.push_back({Comparisons(c, "Minimum"), Figure::Fewest, c, [c](const SeriesRow& row) {
-                               return static_cast<double>(Of(row, c).fewestComparisons);
-                           }});
+    std::string Comparisons(SearchCase c, std::string_view figure) const {
+        std::string header = prefix_ + "Vergleiche ";
+        header.append(CaseName(c));
+        header.append(" (");
+        header.append(figure);
+        header.append(")");
+        return header;
     }
-    columns.push_back({Comparisons(c, "Mittelwert"), Figure::Mean, c,
-                       [c](const SeriesRow& row) { return Of(row, c).meanComparisons; },
-                       kMeanDecimals});
+
+    std::string Time(SearchCase c) const {
+        std::string header = prefix_ + "Laufzeit ";
+        header.append(CaseName(c));
+        header.append(" in µs (Median)");
+        return header;
+    }
+
+private:
+    std::string prefix_;
+};
+
+void AddComparisons(std::vector<SeriesColumn>& columns, const Headers& headers, SearchAlgorithm a,
+                    SearchCase c, ColumnSet set) {
     if (set == ColumnSet::All) {
-        columns.push_back({Comparisons(c, "Maximum"), Figure::Most, c, [c](const SeriesRow& row) {
-                               return static_cast<double>(Of(row, c).mostComparisons);
-                           }});
+        columns.push_back({headers.Comparisons(c, "Minimum"), Figure::Fewest, c,
+                           [a, c](const SeriesRow& row) {
+                               return static_cast<double>(row.Of(a, c).fewestComparisons);
+                           },
+                           0, a});
+    }
+    columns.push_back({headers.Comparisons(c, "Mittelwert"), Figure::Mean, c,
+                       [a, c](const SeriesRow& row) { return row.Of(a, c).meanComparisons; },
+                       kMeanDecimals, a});
+    if (set == ColumnSet::All) {
+        columns.push_back({headers.Comparisons(c, "Maximum"), Figure::Most, c,
+                           [a, c](const SeriesRow& row) {
+                               return static_cast<double>(row.Of(a, c).mostComparisons);
+                           },
+                           0, a});
     }
     if (c == SearchCase::Average) {
-        columns.push_back({Comparisons(c, "exakt"), Figure::Exact, c,
-                           [](const SeriesRow& row) { return row.exactAverageComparisons; },
-                           kMeanDecimals});
+        columns.push_back({headers.Comparisons(c, "exakt"), Figure::Exact, c,
+                           [a](const SeriesRow& row) { return row.ExactAverage(a); }, kMeanDecimals,
+                           a});
     }
 }
 
 }  // namespace
 
-std::vector<SeriesColumn> SeriesColumns(const std::array<bool, kCaseCount>& cases, ColumnSet set) {
+std::vector<SeriesColumn> SeriesColumns(const SeriesTable& table, ColumnSet set) {
     std::vector<SeriesColumn> columns = {
         {"Dimension", Figure::Dimension, std::nullopt,
          [](const SeriesRow& row) { return static_cast<double>(row.dimension); }}};
-    for (const SearchCase c : kAllCases) {
-        if (cases[CaseIndex(c)]) AddComparisons(columns, c, set);
+    for (const SearchAlgorithm a : kAllAlgorithms) {
+        if (!table.Measured(a)) continue;
+        const Headers headers(table, a);
+        for (const SearchCase c : kAllCases) {
+            if (table.Measured(c)) AddComparisons(columns, headers, a, c, set);
+        }
     }
-    for (const SearchCase c : kAllCases) {
-        if (!cases[CaseIndex(c)]) continue;
-        columns.push_back({Time(c), Figure::Time, c,
-                           [c](const SeriesRow& row) { return Of(row, c).medianMicroseconds; },
-                           kMicrosecondDecimals});
+    for (const SearchAlgorithm a : kAllAlgorithms) {
+        if (!table.Measured(a)) continue;
+        const Headers headers(table, a);
+        for (const SearchCase c : kAllCases) {
+            if (!table.Measured(c)) continue;
+            columns.push_back(
+                {headers.Time(c), Figure::Time, c,
+                 [a, c](const SeriesRow& row) { return row.Of(a, c).medianMicroseconds; },
+                 kMicrosecondDecimals, a});
+        }
     }
     return columns;
 }
 
-std::vector<std::string> ColumnHeaders(const std::array<bool, kCaseCount>& cases, ColumnSet set) {
+std::vector<std::string> ColumnHeaders(const SeriesTable& table, ColumnSet set) {
     std::vector<std::string> headers;
-    for (const SeriesColumn& column : SeriesColumns(cases, set)) headers.push_back(column.header);
+    for (const SeriesColumn& column : SeriesColumns(table, set)) headers.push_back(column.header);
     return headers;
 }
 
-std::vector<std::string> RowCells(const SeriesRow& row, const std::array<bool, kCaseCount>& cases,
-                                  ColumnSet set) {
+std::vector<std::string> RowCells(const SeriesRow& row, const SeriesTable& table, ColumnSet set) {
     std::vector<std::string> cells;
-    for (const SeriesColumn& column : SeriesColumns(cases, set))
+    for (const SeriesColumn& column : SeriesColumns(table, set))
         cells.push_back(GermanNumber(column.value(row), column.decimals));
     return cells;
 }

@@ -18,7 +18,7 @@ void AppendLine(std::string& text, const std::vector<std::string>& fields) {
 
 std::string CsvText(const SeriesTable& table) {
     std::string text;
-    AppendLine(text, ColumnHeaders(table.cases));
-    for (const SeriesRow& row : table.rows) AppendLine(text, RowCells(row, table.cases));
+    AppendLine(text, ColumnHeaders(table));
+    for (const SeriesRow& row : table.rows) AppendLine(text, RowCells(row, table));
     return text;
 }

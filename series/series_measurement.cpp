@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "binary_search.h"
 #include "case_numbers.h"
 #include "clock_overhead.h"
 #include "clock_resolution.h"
+#include "expected_counts.h"
 #include "silent_listing.h"
 #include "statistics.h"
 #include "step_dimensions.h"
@@ -13,21 +15,34 @@
 
 namespace {
 
-// How many positions of the exact average one piece goes through.
+// How many positions of the exact average one piece goes through: the
+// linear search's sum takes a step per position, the binary search's a
+// search per position.
 constexpr std::int64_t kAveragePart = 1 << 16;
+constexpr std::int64_t kBinaryAveragePart = 1 << 13;
 // How often the warm-up scans each case before the first timed scan.
 constexpr int kWarmUpRuns = 3;
 
-void FillTestArray(const SeriesSettings& settings) {
-    SilentListing listing;
-    FillOfKind(settings.fill, listing, settings.sameValue);
+std::int64_t AveragePartOf(SearchAlgorithm a) {
+    return a == SearchAlgorithm::Binary ? kBinaryAveragePart : kAveragePart;
 }
 
 // The number a case searches; the worst case's number not held is found
-// once for a step, since finding it reads the whole array.
-std::int32_t SearchedValue(SearchCase c, std::uint32_t& positionSeed, std::int32_t absent) {
+// once for a step, since finding it can read the whole array.
+std::int32_t SearchedValue(SearchAlgorithm a, SearchCase c, std::uint32_t& positionSeed,
+                           std::int32_t absent) {
     if (c == SearchCase::Worst) return absent;
-    return CaseNumber(SearchAlgorithm::Linear, c, ValuesInUse(), positionSeed);
+    return CaseNumber(a, c, ValuesInUse(), positionSeed);
+}
+
+// The warm-up's number: the average case takes the middle position and
+// leaves the drawn positions to the timed scans.
+std::int32_t WarmUpValue(SearchAlgorithm a, SearchCase c, std::int32_t absent) {
+    if (c != SearchCase::Average) {
+        std::uint32_t unused = 0;
+        return SearchedValue(a, c, unused, absent);
+    }
+    return TestArray[static_cast<std::size_t>(Dimension / 2)];
 }
 
 std::uint32_t StartSeed(const SeriesSettings& settings) {
@@ -44,17 +59,27 @@ SeriesMeasurement::SeriesMeasurement(const SeriesSettings& settings, SeriesObser
       observer_(observer),
       clock_(clock),
       dimensions_(
-          StepDimensions(settings.smallest, settings.largest, settings.steps, settings.spacing)) {
+          StepDimensions(settings.smallest, settings.largest, settings.steps, settings.spacing)),
+      table_(MeasuredBy(settings)) {
+    for (const SearchAlgorithm a : kAllAlgorithms) {
+        if (table_.Measured(a)) algorithms_.push_back(a);
+    }
     for (const SearchCase c : kAllCases) {
         if (!settings.cases[CaseIndex(c)]) continue;
         cases_.push_back(c);
-        samples_[CaseIndex(c)].comparisons.resize(static_cast<std::size_t>(settings.repetitions));
-        samples_[CaseIndex(c)].nanoseconds.resize(static_cast<std::size_t>(settings.repetitions));
+        for (const SearchAlgorithm a : algorithms_) {
+            CaseSamples& samples = samples_[AlgorithmIndex(a)][CaseIndex(c)];
+            samples.comparisons.resize(static_cast<std::size_t>(settings.repetitions));
+            samples.nanoseconds.resize(static_cast<std::size_t>(settings.repetitions));
+        }
     }
     const double scansPerStep = static_cast<double>(cases_.size()) * settings.repetitions;
-    for (const std::int32_t n : dimensions_) totalWork_ += n * (1 + scansPerStep);
+    for (const std::int32_t n : dimensions_) {
+        for (algorithmAt_ = 0; algorithmAt_ < algorithms_.size(); ++algorithmAt_)
+            totalWork_ += (OwnFill() ? n : 0) + scansPerStep * ScanWork(n);
+    }
+    algorithmAt_ = 0;
     progress_.stepCount = static_cast<std::int32_t>(dimensions_.size());
-    table_.cases = settings.cases;
     table_.stepCount = progress_.stepCount;
     table_.rows.reserve(dimensions_.size());
     if (settings.cases[CaseIndex(SearchCase::Average)])
@@ -68,15 +93,17 @@ PieceAhead SeriesMeasurement::Next() const {
             return {phase_, SearchCase::Best, 0};
         case Piece::AveragePart:
             return {phase_, SearchCase::Average,
-                    std::min<std::int64_t>(kAveragePart, StepDimension())};
+                    std::min<std::int64_t>(AveragePartOf(CurrentAlgorithm()), StepDimension()),
+                    CurrentAlgorithm()};
         case Piece::Scan:
-            return {phase_, CurrentCase(), StepDimension()};
+            return {phase_, CurrentCase(), static_cast<std::int64_t>(ScanWork(StepDimension())),
+                    CurrentAlgorithm()};
         case Piece::Fill:
         case Piece::Survey:
         case Piece::WarmUp:
             break;
     }
-    return {phase_, SearchCase::Best, StepDimension()};
+    return {phase_, SearchCase::Best, StepDimension(), CurrentAlgorithm()};
 }
 
 void SeriesMeasurement::DoNext() {
@@ -112,11 +139,31 @@ void SeriesMeasurement::Stop() {
 
 std::int32_t SeriesMeasurement::StepDimension() const { return dimensions_[step_]; }
 
+SearchAlgorithm SeriesMeasurement::CurrentAlgorithm() const {
+    return algorithms_.empty() ? SearchAlgorithm::Linear : algorithms_[algorithmAt_];
+}
+
 SearchCase SeriesMeasurement::CurrentCase() const { return cases_[caseAt_]; }
 
+bool SeriesMeasurement::OwnFill() const {
+    if (algorithmAt_ == 0) return true;
+    return FillFor(algorithms_[algorithmAt_], settings_.fill) !=
+           FillFor(algorithms_[algorithmAt_ - 1], settings_.fill);
+}
+
+// A linear scan goes over up to N positions, a binary one makes at most
+// ⌊log₂ N⌋ + 1 probes.
+double SeriesMeasurement::ScanWork(std::int32_t n) const {
+    if (CurrentAlgorithm() == SearchAlgorithm::Binary)
+        return ExpectedComparisons(SearchAlgorithm::Binary, SearchCase::Worst, n);
+    return n;
+}
+
 void SeriesMeasurement::MeasureClock() {
-    RandomSeed = StartSeed(settings_);
-    positionSeed_ = RandomSeed ^ 0x9E37'79B9u;
+    const std::uint32_t seed = StartSeed(settings_);
+    fillSeeds_.fill(seed);
+    positionSeeds_[AlgorithmIndex(SearchAlgorithm::Linear)] = seed ^ 0x9E37'79B9u;
+    positionSeeds_[AlgorithmIndex(SearchAlgorithm::Binary)] = seed ^ 0x85EB'CA6Bu;
     const std::int64_t resolution = ClockResolution(clock_);
     const std::int64_t overhead = ClockOverhead(clock_);
     table_.clockResolutionNanoseconds = resolution;
@@ -125,20 +172,33 @@ void SeriesMeasurement::MeasureClock() {
     phase_ = dimensions_.empty() ? Piece::None : Piece::Fill;
 }
 
+// Each search fills from its own draws: a series of both searches fills the
+// linear search's array as one of the linear search alone does.
 void SeriesMeasurement::Fill() {
+    const SearchAlgorithm a = CurrentAlgorithm();
     Dimension = StepDimension();
-    FillTestArray(settings_);
+    RandomSeed = fillSeeds_[AlgorithmIndex(a)];
+    SilentListing listing;
+    FillOfKind(FillFor(a, settings_.fill), listing, settings_.sameValue);
+    fillSeeds_[AlgorithmIndex(a)] = RandomSeed;
     AddWork(Dimension);
     phase_ = Piece::Survey;
 }
 
-// One pass for the range, which gives the worst case's value and the exact
-// average's table.
+// The worst case's number and the start of the exact average: for the
+// linear search one pass for the range, which gives both.
 void SeriesMeasurement::Survey() {
-    const ValueRange range = RangeOf(ValuesInUse());
-    absent_ = NumberNotHeld(ValuesInUse(), range);
-    if (settings_.cases[CaseIndex(SearchCase::Average)]) {
-        average_.Start(ValuesInUse(), range);
+    const bool average = settings_.cases[CaseIndex(SearchCase::Average)];
+    if (CurrentAlgorithm() == SearchAlgorithm::Binary) {
+        std::uint32_t unused = 0;
+        absent_ = CaseNumber(SearchAlgorithm::Binary, SearchCase::Worst, ValuesInUse(), unused);
+        if (average) binaryAverage_.Start(ValuesInUse());
+    } else {
+        const ValueRange range = RangeOf(ValuesInUse());
+        absent_ = NumberNotHeld(ValuesInUse(), range);
+        if (average) average_.Start(ValuesInUse(), range);
+    }
+    if (average) {
         phase_ = Piece::AveragePart;
         return;
     }
@@ -146,8 +206,15 @@ void SeriesMeasurement::Survey() {
 }
 
 void SeriesMeasurement::AveragePart() {
-    if (!average_.Advance(static_cast<std::size_t>(kAveragePart))) return;
-    exactAverage_ = average_.Result();
+    const SearchAlgorithm a = CurrentAlgorithm();
+    const auto part = static_cast<std::size_t>(AveragePartOf(a));
+    if (a == SearchAlgorithm::Binary) {
+        if (!binaryAverage_.Advance(part)) return;
+        exactAverages_[AlgorithmIndex(a)] = binaryAverage_.Result();
+    } else {
+        if (!average_.Advance(part)) return;
+        exactAverages_[AlgorithmIndex(a)] = average_.Result();
+    }
     AfterSurvey();
 }
 
@@ -160,72 +227,109 @@ void SeriesMeasurement::AfterSurvey() {
 }
 
 // The first scans of a process run slower than the rest, until the code
-// and the clock are at hand: they are run, untimed, before the first timed
-// scan. The average case's warm-up takes the middle position and leaves the
-// drawn positions to the timed scans.
+// and the clock are at hand: each search's are run, untimed, before its
+// first timed scan.
 void SeriesMeasurement::WarmUp() {
-    const std::int32_t n = StepDimension();
+    const SearchAlgorithm a = CurrentAlgorithm();
     for (const SearchCase c : cases_) {
-        const std::int32_t searched = c == SearchCase::Best      ? TestArray[0]
-                                      : c == SearchCase::Average ? TestArray[n / 2]
-                                                                 : absent_;
-        for (int run = 0; run < kWarmUpRuns; ++run) ScanForPresence(searched);
+        const std::int32_t searched = WarmUpValue(a, c, absent_);
+        for (int run = 0; run < kWarmUpRuns; ++run) {
+            if (a == SearchAlgorithm::Binary) {
+                BinaryCount(ValuesInUse(), searched);
+            } else {
+                ScanForPresence(searched);
+            }
+        }
     }
     StartScans();
 }
 
 void SeriesMeasurement::StartScans() {
-    runs_.fill(1);
+    runs_[AlgorithmIndex(CurrentAlgorithm())].fill(1);
     repetition_ = 0;
     caseAt_ = 0;
     phase_ = Piece::Scan;
 }
 
 void SeriesMeasurement::Scan() {
+    const SearchAlgorithm a = CurrentAlgorithm();
     const SearchCase c = CurrentCase();
     const std::int32_t n = StepDimension();
-    const std::int32_t searched = SearchedValue(c, positionSeed_, absent_);
+    const std::int32_t searched = SearchedValue(a, c, positionSeeds_[AlgorithmIndex(a)], absent_);
+    std::int64_t& runs = runs_[AlgorithmIndex(a)][CaseIndex(c)];
+    // The linear search's average case searches a new position each time, as
+    // often near the end as near the start: the runs a short scan needed
+    // would make a long one's section many times longer than it must be.
+    if (a == SearchAlgorithm::Linear && c == SearchCase::Average) runs = 1;
+    std::int32_t comparisons = 0;
+    const std::int64_t nanoseconds = TimedScan(searched, runs, comparisons);
+    CaseSamples& samples = samples_[AlgorithmIndex(a)][CaseIndex(c)];
+    samples.comparisons[repetition_] = comparisons;
+    samples.nanoseconds[repetition_] = nanoseconds;
+    AddWork(ScanWork(n));
+    observer_.Scanned({c, searched, comparisons, nanoseconds, runs, a}, progress_);
+    AfterScan();
+}
+
+// The linear search's scan is the workbench's presence test's; the binary
+// search's the search core's.
+std::int64_t SeriesMeasurement::TimedScan(std::int32_t searched, std::int64_t& runs,
+                                          std::int32_t& comparisons) {
+    if (CurrentAlgorithm() == SearchAlgorithm::Binary) {
+        const std::span<const std::int32_t> values = ValuesInUse();
+        SearchCount count;
+        const std::int64_t nanoseconds = timer_->NanosecondsPerRun(
+            runs, [&count, values, searched] { count = BinaryCount(values, searched); });
+        comparisons = count.comparisons;
+        return nanoseconds;
+    }
     PresenceResult result;
-    std::int64_t& runs = runs_[CaseIndex(c)];
-    // The average case searches a new position each time, as often near the
-    // end as near the start: the runs a short scan needed would make a long
-    // one's section many times longer than it must be.
-    if (c == SearchCase::Average) runs = 1;
     const std::int64_t nanoseconds = timer_->NanosecondsPerRun(
         runs, [&result, searched] { result = ScanForPresence(searched); });
-    samples_[CaseIndex(c)].comparisons[repetition_] = result.ComparisonCount;
-    samples_[CaseIndex(c)].nanoseconds[repetition_] = nanoseconds;
-    AddWork(n);
-    observer_.Scanned({c, searched, result.ComparisonCount, nanoseconds, runs}, progress_);
-    AfterScan();
+    comparisons = result.ComparisonCount;
+    return nanoseconds;
 }
 
 void SeriesMeasurement::AfterScan() {
     if (++caseAt_ < cases_.size()) return;
     caseAt_ = 0;
     if (++repetition_ < static_cast<std::size_t>(settings_.repetitions)) return;
+    if (algorithmAt_ + 1 < algorithms_.size()) {
+        StartSearch(algorithmAt_ + 1);
+        return;
+    }
     table_.rows.push_back(Summarise(StepDimension()));
     ++progress_.stepsDone;
     observer_.StepMeasured(table_.rows.back(), progress_);
+    algorithmAt_ = 0;
     phase_ = ++step_ < dimensions_.size() ? Piece::Fill : Piece::None;
 }
 
-void SeriesMeasurement::AddWork(std::int32_t n) {
-    workDone_ += n;
+// The next search at this step: on a fill of its own, or on the array the
+// search before it was measured on.
+void SeriesMeasurement::StartSearch(std::size_t algorithmAt) {
+    algorithmAt_ = algorithmAt;
+    phase_ = OwnFill() ? Piece::Fill : Piece::Survey;
+}
+
+void SeriesMeasurement::AddWork(double work) {
+    workDone_ += work;
     progress_.fractionDone = workDone_ / totalWork_;
 }
 
 SeriesRow SeriesMeasurement::Summarise(std::int32_t n) {
     SeriesRow row;
     row.dimension = n;
-    row.exactAverageComparisons = exactAverage_;
-    for (const SearchCase c : cases_) {
-        CaseSamples& s = samples_[CaseIndex(c)];
-        CaseFigures& figures = row.cases[CaseIndex(c)];
-        figures.fewestComparisons = Minimum(s.comparisons);
-        figures.meanComparisons = Mean(s.comparisons);
-        figures.mostComparisons = Maximum(s.comparisons);
-        figures.medianMicroseconds = Median(s.nanoseconds) / 1000;
+    row.exactAverages = exactAverages_;
+    for (const SearchAlgorithm a : algorithms_) {
+        for (const SearchCase c : cases_) {
+            CaseSamples& s = samples_[AlgorithmIndex(a)][CaseIndex(c)];
+            CaseFigures& figures = row.Of(a, c);
+            figures.fewestComparisons = Minimum(s.comparisons);
+            figures.meanComparisons = Mean(s.comparisons);
+            figures.mostComparisons = Maximum(s.comparisons);
+            figures.medianMicroseconds = Median(s.nanoseconds) / 1000;
+        }
     }
     return row;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "binary_exact_average.h"
 #include "exact_average.h"
 #include "scan_clock.h"
 #include "scan_record.h"
@@ -41,38 +42,52 @@ public:
 
 private:
     std::int32_t StepDimension() const;
+    SearchAlgorithm CurrentAlgorithm() const;
     SearchCase CurrentCase() const;
+    // Whether the current search needs a fill of its own at this step,
+    // rather than the one the search before it was measured on.
+    bool OwnFill() const;
+    // The work a scan of the current search at this step counts for.
+    double ScanWork(std::int32_t n) const;
     void MeasureClock();
     void Fill();
     void Survey();
     void AveragePart();
     void WarmUp();
     void Scan();
+    std::int64_t TimedScan(std::int32_t searched, std::int64_t& runs, std::int32_t& comparisons);
     void AfterSurvey();
     void StartScans();
-    // Moves on to the next case, repetition or step after a scan.
+    // Moves on to the next case, repetition, search or step after a scan.
     void AfterScan();
-    void AddWork(std::int32_t n);
+    void StartSearch(std::size_t algorithmAt);
+    void AddWork(double work);
     SeriesRow Summarise(std::int32_t n);
 
     const SeriesSettings& settings_;
     SeriesObserver& observer_;
     const ScanClock& clock_;
     std::vector<std::int32_t> dimensions_;
+    std::vector<SearchAlgorithm> algorithms_;
     std::vector<SearchCase> cases_;
-    std::array<CaseSamples, kCaseCount> samples_;
+    std::array<std::array<CaseSamples, kCaseCount>, kAlgorithmCount> samples_;
     std::optional<SectionTimer> timer_;
     ExactAverage average_;
+    BinaryExactAverageInParts binaryAverage_;
     SeriesTable table_;
     Piece phase_ = Piece::Clock;
     std::size_t step_ = 0;
+    std::size_t algorithmAt_ = 0;
     std::size_t repetition_ = 0;
     std::size_t caseAt_ = 0;
     // The runs of each case's scans in one timed section at this step.
-    std::array<std::int64_t, kCaseCount> runs_{};
-    std::uint32_t positionSeed_ = 0;
+    std::array<std::array<std::int64_t, kCaseCount>, kAlgorithmCount> runs_{};
+    // Each search's draws of positions, and of the values of its fill, so
+    // that measuring one search beside another changes neither's numbers.
+    std::array<std::uint32_t, kAlgorithmCount> positionSeeds_{};
+    std::array<std::uint32_t, kAlgorithmCount> fillSeeds_{};
     std::int32_t absent_ = 0;
-    double exactAverage_ = 0;
+    std::array<double, kAlgorithmCount> exactAverages_{};
     double totalWork_ = 0;
     double workDone_ = 0;
     SeriesProgress progress_;

@@ -47,3 +47,10 @@ std::optional<std::string> SettingsProblem(const SeriesSettings& settings) {
     }
     return std::nullopt;
 }
+
+SeriesTable MeasuredBy(const SeriesSettings& settings) {
+    SeriesTable table;
+    table.algorithms = ChosenAlgorithms(settings.algorithms);
+    table.cases = settings.cases;
+    return table;
+}

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "algorithm_choice.h"
 #include "search_case.h"
+#include "series_table.h"
 #include "workbench.h"
 
 // How the workbench fills the test array at each step: the workbench's
@@ -24,9 +26,10 @@ inline constexpr std::int32_t kMinRepetitions = 1;
 inline constexpr std::int32_t kMaxRepetitions = 1000;
 
 // What one series measures. The defaults are the series a class starts with:
-// random numbers over the whole range of dimensions, 25 logarithmic steps,
-// 20 repetitions, all three cases.
+// the linear search on random numbers over the whole range of dimensions, 25
+// logarithmic steps, 20 repetitions, all three cases.
 struct SeriesSettings {
+    AlgorithmChoice algorithms = AlgorithmChoice::Linear;
     FillKind fill = FillKind::Random;
     std::int32_t sameValue = 0;
     std::int32_t smallest = kSmallestDimension;
@@ -47,3 +50,7 @@ std::string_view SpacingName(Spacing spacing);
 // What keeps the settings from making a series, as one German sentence, or
 // nothing when they make one.
 std::optional<std::string> SettingsProblem(const SeriesSettings& settings);
+
+// A table without rows for what the settings measure: their searches and
+// their cases.
+SeriesTable MeasuredBy(const SeriesSettings& settings);

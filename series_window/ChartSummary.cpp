@@ -18,8 +18,12 @@ QString Growth(double first, double last, double firstN, double lastN) {
     return QStringLiteral(", wächst langsamer als N");
 }
 
-QString CaseSentenceStart(SearchCase c) {
-    QString name = Utf8Text(std::string(CaseName(c)));
+// "Schlechtester Fall", or "Binäre Suche, schlechtester Fall" where the
+// binary search is measured.
+QString SentenceStart(const SeriesTable& table, SearchAlgorithm a, SearchCase c) {
+    QString name = Utf8Text(CaseName(c));
+    if (table.Measured(SearchAlgorithm::Binary))
+        name = Utf8Text(AlgorithmName(a)) + QStringLiteral(", ") + name;
     if (!name.isEmpty()) name[0] = name[0].toUpper();
     return name;
 }
@@ -34,7 +38,7 @@ const SeriesRow& GrowthStart(const SeriesTable& table) {
     return table.rows.front();
 }
 
-// The measured cases, worst first, each from its first step's figure to its
+// The measured cases of each measured search, worst first, each from its first step's figure to its
 // last's; number writes a figure and unit names it.
 QString Summary(const SeriesTable& table, const std::function<double(const CaseFigures&)>& figure,
                 const std::function<QString(double)>& number,
@@ -44,20 +48,23 @@ QString Summary(const SeriesTable& table, const std::function<double(const CaseF
     const SeriesRow& last = table.rows.back();
     const SeriesRow& growthStart = GrowthStart(table);
     QStringList sentences;
-    for (const SearchCase c : {SearchCase::Worst, SearchCase::Average, SearchCase::Best}) {
-        if (!table.cases[CaseIndex(c)]) continue;
-        const double from = figure(first.cases[CaseIndex(c)]);
-        const double to = figure(last.cases[CaseIndex(c)]);
-        if (number(from) == number(to)) {
-            sentences << CaseSentenceStart(c) + QStringLiteral(" immer ") + number(to) +
-                             QLatin1Char(' ') + unit(to) + QLatin1Char('.');
-            continue;
+    for (const SearchAlgorithm a : kAllAlgorithms) {
+        if (!table.Measured(a)) continue;
+        for (const SearchCase c : {SearchCase::Worst, SearchCase::Average, SearchCase::Best}) {
+            if (!table.Measured(c)) continue;
+            const double from = figure(first.Of(a, c));
+            const double to = figure(last.Of(a, c));
+            if (number(from) == number(to)) {
+                sentences << SentenceStart(table, a, c) + QStringLiteral(" immer ") + number(to) +
+                                 QLatin1Char(' ') + unit(to) + QLatin1Char('.');
+                continue;
+            }
+            sentences << SentenceStart(table, a, c) + QStringLiteral(" von ") + number(from) +
+                             QStringLiteral(" bis ") + number(to) + QLatin1Char(' ') + unit(to) +
+                             Growth(figure(growthStart.Of(a, c)), to, growthStart.dimension,
+                                    last.dimension) +
+                             QLatin1Char('.');
         }
-        sentences << CaseSentenceStart(c) + QStringLiteral(" von ") + number(from) +
-                         QStringLiteral(" bis ") + number(to) + QLatin1Char(' ') + unit(to) +
-                         Growth(figure(growthStart.cases[CaseIndex(c)]), to, growthStart.dimension,
-                                last.dimension) +
-                         QLatin1Char('.');
     }
     return sentences.join(QLatin1Char(' '));
 }

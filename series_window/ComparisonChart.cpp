@@ -5,23 +5,13 @@
 #include "CaseStyle.h"
 #include "ChartTexts.h"
 #include "Utf8Text.h"
+#include "expected_counts.h"
 
 namespace {
 
-constexpr std::array<const char*, kCaseCount> kExpectedNames = {"erwartet: 1", "erwartet: (N+1)/2",
-                                                                "erwartet: N"};
-
-double ExpectedComparisons(SearchCase c, double n) {
-    switch (c) {
-        case SearchCase::Best:
-            return 1;
-        case SearchCase::Average:
-            return (n + 1) / 2;
-        case SearchCase::Worst:
-            return n;
-    }
-    return n;
-}
+constexpr std::array<const char*, kCaseCount> kLinearExpectedNames = {
+    "erwartet: 1", "erwartet: (N+1)/2", "erwartet: N"};
+constexpr char kBinaryWorstName[] = "erwartet: ⌊log₂ N⌋ + 1";
 
 }  // namespace
 
@@ -36,41 +26,78 @@ std::unique_ptr<SeriesChartView> ComparisonChart::Blank() const {
 
 void ComparisonChart::MakeLines(const SeriesSettings& settings) {
     SetValueAxis(QString::fromUtf8(kComparisonAxisTitle), QStringLiteral("%.0f"));
-    const bool allEqual = settings.fill == FillKind::SameValue;
+    for (auto& lines : measured_) lines.fill(nullptr);
+    for (auto& lines : expected_) lines.fill(nullptr);
     exact_ = nullptr;
+    const SeriesTable measured = MeasuredBy(settings);
+    if (measured.Measured(SearchAlgorithm::Linear)) MakeLinearLines(settings, measured);
+    if (measured.Measured(SearchAlgorithm::Binary)) MakeBinaryLines(settings, measured);
+}
+
+void ComparisonChart::MakeLinearLines(const SeriesSettings& settings, const SeriesTable& measured) {
+    constexpr SearchAlgorithm kLinear = SearchAlgorithm::Linear;
+    const bool allEqual = settings.fill == FillKind::SameValue;
+    auto& lines = measured_[AlgorithmIndex(kLinear)];
     for (const SearchCase c : kAllCases) {
         const std::size_t i = CaseIndex(c);
-        measured_[i] = expected_[i] = nullptr;
         if (!settings.cases[i]) continue;
-        measured_[i] = AddMeasured(c);
+        lines[i] = AddMeasured(c, Utf8Text(MeasuredName(measured, kLinear, c)));
         if (c == SearchCase::Average) {
-            if (allEqual) DrawOpen(measured_[i]);
-            exact_ = AddExpected(QStringLiteral("exakter Mittelwert"), CaseColour(c).darker(130));
+            if (allEqual) DrawOpen(lines[i]);
+            exact_ = AddExpected(Utf8Text(LineName(measured, kLinear, "exakter Mittelwert")),
+                                 CaseColour(c).darker(130));
             if (allEqual) continue;
         }
         // (N+1)/2, the ideal for distinct values, dotted beside the dashed exact average.
-        expected_[i] = AddExpected(QString::fromUtf8(kExpectedNames[i]), CaseColour(c),
-                                   c == SearchCase::Average ? Qt::DotLine : Qt::DashLine);
+        expected_[AlgorithmIndex(kLinear)][i] =
+            AddExpected(QString::fromUtf8(kLinearExpectedNames[i]), CaseColour(c),
+                        c == SearchCase::Average ? Qt::DotLine : Qt::DashLine);
+    }
+}
+
+// The binary search's expected lines: 1 where the linear search has not
+// drawn it, and ⌊log₂ N⌋ + 1, dash-dotted to tell it from N.
+void ComparisonChart::MakeBinaryLines(const SeriesSettings& settings, const SeriesTable& measured) {
+    constexpr SearchAlgorithm kBinary = SearchAlgorithm::Binary;
+    auto& lines = measured_[AlgorithmIndex(kBinary)];
+    auto& expected = expected_[AlgorithmIndex(kBinary)];
+    const bool linearBest = Expected(SearchAlgorithm::Linear, SearchCase::Best) != nullptr;
+    for (const SearchCase c : kAllCases) {
+        const std::size_t i = CaseIndex(c);
+        if (!settings.cases[i]) continue;
+        lines[i] = AddMeasured(c, Utf8Text(MeasuredName(measured, kBinary, c)));
+        DrawOpen(lines[i]);
+        if (c == SearchCase::Best && !linearBest) {
+            expected[i] = AddExpected(QString::fromUtf8(kLinearExpectedNames[i]), CaseColour(c));
+        } else if (c == SearchCase::Worst) {
+            expected[i] =
+                AddExpected(QString::fromUtf8(kBinaryWorstName), CaseColour(c), Qt::DashDotLine);
+        }
     }
 }
 
 void ComparisonChart::DrawRows(std::span<const SeriesRow> rows) {
-    for (const SearchCase c : kAllCases) {
-        const std::size_t i = CaseIndex(c);
-        if (!measured_[i]) continue;
-        QList<QPointF> measured;
-        QList<QPointF> expected;
-        for (const SeriesRow& row : rows) {
-            const double n = row.dimension;
-            measured.append({n, row.cases[i].meanComparisons});
-            expected.append({n, ExpectedComparisons(c, n)});
+    for (const SearchAlgorithm a : kAllAlgorithms) {
+        for (const SearchCase c : kAllCases) {
+            QXYSeries* measuredLine = Measured(a, c);
+            if (!measuredLine) continue;
+            QList<QPointF> measured;
+            for (const SeriesRow& row : rows)
+                measured.append({static_cast<double>(row.dimension), row.Of(a, c).meanComparisons});
+            AddPoints(measuredLine, std::move(measured));
+            QXYSeries* expectedLine = Expected(a, c);
+            if (!expectedLine) continue;
+            QList<QPointF> expected;
+            for (const SeriesRow& row : rows)
+                expected.append(
+                    {static_cast<double>(row.dimension), ExpectedComparisons(a, c, row.dimension)});
+            AddPoints(expectedLine, std::move(expected));
         }
-        AddPoints(measured_[i], std::move(measured));
-        if (expected_[i]) AddPoints(expected_[i], std::move(expected));
     }
     if (!exact_) return;
     QList<QPointF> exact;
     for (const SeriesRow& row : rows)
-        exact.append({static_cast<double>(row.dimension), row.exactAverageComparisons});
+        exact.append(
+            {static_cast<double>(row.dimension), row.ExactAverage(SearchAlgorithm::Linear)});
     AddPoints(exact_, std::move(exact));
 }

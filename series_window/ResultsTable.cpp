@@ -10,10 +10,13 @@
 namespace {
 
 // A header in short lines, the case above its figure, so that the columns
-// stay narrow: "schlechtester\nFall\nVergleiche\n(Mittelwert)".
-QString HeaderText(const SeriesColumn& column) {
+// stay narrow: "schlechtester\nFall\nVergleiche\n(Mittelwert)"; the search
+// above them where the binary search is measured.
+QString HeaderText(const SeriesColumn& column, const SeriesTable& measured) {
     if (!column.searchCase) return Utf8Text(column.header);
     QString text = Utf8Text(CaseName(*column.searchCase));
+    if (measured.Measured(SearchAlgorithm::Binary))
+        text = Utf8Text(AlgorithmName(column.algorithm)) + QLatin1Char(' ') + text;
     text.replace(QLatin1Char(' '), QLatin1Char('\n'));
     switch (column.figure) {
         case Figure::Time:
@@ -41,17 +44,18 @@ ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultsTable::FollowScrolling);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     baseFont_ = font();
-    Reset(cases_);
+    Reset(measured_);
 }
 
-void ResultsTable::Reset(const std::array<bool, kCaseCount>& cases) {
-    cases_ = cases;
+void ResultsTable::Reset(const SeriesTable& measured) {
+    measured_.algorithms = measured.algorithms;
+    measured_.cases = measured.cases;
     following_ = true;
     setRowCount(0);
-    const std::vector<SeriesColumn> columns = SeriesColumns(cases, ColumnSet::Overview);
+    const std::vector<SeriesColumn> columns = SeriesColumns(measured_, ColumnSet::Overview);
     setColumnCount(static_cast<int>(columns.size()));
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        auto* header = new QTableWidgetItem(HeaderText(columns[c]));
+        auto* header = new QTableWidgetItem(HeaderText(columns[c], measured_));
         if (columns[c].searchCase) header->setIcon(CaseIcon(*columns[c].searchCase));
         setHorizontalHeaderItem(static_cast<int>(c), header);
     }
@@ -59,16 +63,16 @@ void ResultsTable::Reset(const std::array<bool, kCaseCount>& cases) {
 }
 
 void ResultsTable::AddRows(std::span<const SeriesRow> rows) {
-    const std::vector<SeriesColumn> columns = SeriesColumns(cases_, ColumnSet::Overview);
+    const std::vector<SeriesColumn> columns = SeriesColumns(measured_, ColumnSet::Overview);
     for (const SeriesRow& row : rows) {
         const int r = rowCount();
         insertRow(r);
-        const std::vector<std::string> cells = RowCells(row, cases_, ColumnSet::Overview);
+        const std::vector<std::string> cells = RowCells(row, measured_, ColumnSet::Overview);
         for (std::size_t c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(Utf8Text(cells[c]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (columns[c].figure == Figure::Mean)
-                item->setToolTip(Range(row.cases[CaseIndex(*columns[c].searchCase)]));
+                item->setToolTip(Range(row.Of(columns[c].algorithm, *columns[c].searchCase)));
             setItem(r, static_cast<int>(c), item);
         }
     }

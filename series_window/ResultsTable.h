@@ -9,15 +9,17 @@
 // The table of a series as the window shows it: the overview columns of the
 // series' own table, one row per complete step, the fewest and most
 // comparisons in each mean's tool tip, each case's header marked with its
-// colour and shape. While a series runs it follows the newest row until the
-// user scrolls it elsewhere. Tab, Shift+Tab and Ctrl+Tab leave it.
+// colour and shape and, where both searches are measured, naming its search. While a series runs it
+// follows the newest row until the user scrolls it elsewhere. Tab, Shift+Tab and Ctrl+Tab leave it.
 class ResultsTable : public QTableWidget {
     Q_OBJECT
 
 public:
     explicit ResultsTable(QWidget* parent = nullptr);
 
-    void Reset(const std::array<bool, kCaseCount>& cases);
+    // Empties the table for a series that measures the searches and cases
+    // that `measured` names.
+    void Reset(const SeriesTable& measured);
     // Adds one line per complete step.
     void AddRows(std::span<const SeriesRow> rows);
     // Draws the text at this multiple of its size.
@@ -31,7 +33,8 @@ protected:
 private:
     void FollowScrolling(int value);
 
-    std::array<bool, kCaseCount> cases_ = {true, true, true};
+    // The searches and cases measured, without rows.
+    SeriesTable measured_;
     bool following_ = true;
     bool scrolling_ = false;
     QFont baseFont_;

@@ -150,9 +150,9 @@ void SeriesChartView::SetValueAxis(const QString& title, const QString& format) 
     chart()->addAxis(valueAxis_, Qt::AlignLeft);
 }
 
-QXYSeries* SeriesChartView::AddMeasured(SearchCase c) {
+QXYSeries* SeriesChartView::AddMeasured(SearchCase c, const QString& name) {
     auto* series = new QScatterSeries;
-    series->setName(Utf8Text(CaseName(c)));
+    series->setName(name);
     series->setColor(CaseColour(c));
     series->setBorderColor(CaseColour(c).darker(150));
     series->setMarkerShape(CaseShape(c));

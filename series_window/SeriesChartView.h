@@ -36,6 +36,8 @@ public:
     std::unique_ptr<SeriesChartView> Twin() const;
 
     double Scale() const { return scale_; }
+    // What the chart's series measures: its searches and cases.
+    SeriesTable Measured() const { return MeasuredBy(settings_); }
 
     QAbstractAxis* DimensionAxis() const { return dimensionAxis_; }
     bool Logarithmic() const { return logarithmic_; }
@@ -58,7 +60,7 @@ protected:
     void SetValueAxis(const QString& title, const QString& format);
     // Measured points, each marked with the case's shape, or a dashed line of
     // expected values; lines added later are drawn over those before.
-    QXYSeries* AddMeasured(SearchCase c);
+    QXYSeries* AddMeasured(SearchCase c, const QString& name);
     QXYSeries* AddExpected(const QString& name, const QColor& colour,
                            Qt::PenStyle style = Qt::DashLine);
     // Draws a measured line's markers open and larger, so that markers below

@@ -174,8 +174,7 @@ void SeriesWindow::Measure() {
         QMessageBox::warning(this, kTitle, Utf8Text(*problem));
         return;
     }
-    results_ = SeriesTable();
-    results_.cases = settings.cases;
+    results_ = MeasuredBy(settings);
     askedSteps_ = settings.steps;
     measured_ = settings;
     emptied_.fill(false);
@@ -323,7 +322,7 @@ bool SeriesWindow::ShowPart(std::size_t part) {
 void SeriesWindow::EmptyPart(std::size_t part) {
     switch (part) {
         case 0:
-            table_->Reset(measured_.cases);
+            table_->Reset(MeasuredBy(measured_));
             break;
         case 1:
             comparisons_->Reset(measured_);

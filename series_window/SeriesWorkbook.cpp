@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr char kSheet[] = "Messreihe";
+// The sheet is named after the program.
+const std::string kSheet(kProgramName);
 constexpr lxw_row_t kChartHeight = 20;
 
 // The number format that shows this many decimals: "0", "0.00", ...
@@ -39,11 +40,11 @@ public:
           book_(New(path, temporaryFolder_)),
           table_(table),
           logarithmic_(logarithmic),
-          columns_(SeriesColumns(table.cases)) {}
+          columns_(SeriesColumns(table)) {}
 
     bool Write() {
         if (!book_) return false;
-        sheet_ = workbook_add_worksheet(book_, kSheet);
+        sheet_ = workbook_add_worksheet(book_, kSheet.c_str());
         WriteTable();
         WriteTiming();
         const auto beside = static_cast<lxw_col_t>(columns_.size() + 1);
@@ -87,7 +88,7 @@ private:
         WriteNamed(row, 2, std::string(kClockResolutionName) + kMicrosecondsNote,
                    static_cast<double>(table_.clockResolutionNanoseconds) / 1000, timing);
         const std::optional<double> slope = NanosecondsPerComparison(table_);
-        if (slope) WriteNamed(row + 1, 0, kSlopeName, *slope, timing);
+        if (slope) WriteNamed(row + 1, 0, SlopeName(table_), *slope, timing);
     }
 
     // A name and, in the column after it, its number.
@@ -115,7 +116,7 @@ private:
         }
         chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
         for (std::size_t c = 0; c < columns_.size(); ++c) {
-            if (columns_[c].figure == figure) AddSeries(chart, *columns_[c].searchCase, c);
+            if (columns_[c].figure == figure) AddSeries(chart, columns_[c], c);
         }
         lxw_chart_options size = {};
         size.x_scale = 1.5;
@@ -123,17 +124,20 @@ private:
         worksheet_insert_chart_opt(sheet_, row, column, chart, &size);
     }
 
-    void AddSeries(lxw_chart* chart, SearchCase c, std::size_t valueColumn) {
+    // The binary search's markers are drawn open, as in the window.
+    void AddSeries(lxw_chart* chart, const SeriesColumn& column, std::size_t valueColumn) {
+        const SearchCase c = *column.searchCase;
         lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
-        chart_series_set_categories(series, kSheet, 1, 0, LastRow(), 0);
+        chart_series_set_categories(series, kSheet.c_str(), 1, 0, LastRow(), 0);
         const auto values = static_cast<lxw_col_t>(valueColumn);
-        chart_series_set_values(series, kSheet, 1, values, LastRow(), values);
-        const std::string name(CaseName(c));
+        chart_series_set_values(series, kSheet.c_str(), 1, values, LastRow(), values);
+        const std::string name = MeasuredName(table_, column.algorithm, c);
         chart_series_set_name(series, name.c_str());
         chart_series_set_marker_type(series, Marker(c));
-        chart_series_set_marker_size(series, 7);
+        chart_series_set_marker_size(series, column.algorithm == SearchAlgorithm::Binary ? 11 : 7);
         lxw_chart_fill fill = {};
         fill.color = kCaseRgb[CaseIndex(c)] & 0xffffff;
+        fill.none = column.algorithm == SearchAlgorithm::Binary;
         chart_series_set_marker_fill(series, &fill);
         lxw_chart_line border = {};
         border.color = fill.color;

@@ -40,17 +40,28 @@ constexpr std::array<const char*, kCaseCount> kCaseNames = {"best", "average", "
 
 SettingsPanel::SettingsPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Einstellungen"), parent),
+      algorithms_(new ValueComboBox),
       fill_(new ValueComboBox),
+      fillNote_(new QLabel),
       spacing_(new ValueComboBox) {
+    algorithms_->setObjectName(QStringLiteral("algorithms"));
     fill_->setObjectName(QStringLiteral("fill"));
+    fillNote_->setObjectName(QStringLiteral("fillNote"));
     spacing_->setObjectName(QStringLiteral("spacing"));
     auto* form = new QFormLayout;
+    for (const AlgorithmChoice choice : kAlgorithmChoices)
+        algorithms_->addItem(Utf8Text(AlgorithmChoiceName(choice)));
     for (const FillKind fill : kFillKinds) fill_->addItem(Utf8Text(FillName(fill)));
-    // Each fill's name shows whole, "Gleiche Elemente" the longest: where
-    // the column is too narrow beside the labels, the box goes below its label.
+    // Each search's and each fill's name shows whole, "Gleiche Elemente" the
+    // longest: where the column is too narrow beside the labels, the box goes
+    // below its label.
+    algorithms_->setMinimumWidth(algorithms_->sizeHint().width());
     fill_->setMinimumWidth(fill_->sizeHint().width());
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    form->addRow(BuddyLabel(QStringLiteral("&Verfahren:"), algorithms_), algorithms_);
     form->addRow(BuddyLabel(kFillCaption, fill_), fill_);
+    fillNote_->setWordWrap(true);
+    form->addRow(fillNote_);
     sameValue_ =
         AddNumber(form, "sameValue", kFillValueCaption, std::numeric_limits<std::int32_t>::min(),
                   std::numeric_limits<std::int32_t>::max());
@@ -80,6 +91,7 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     form->addRow(caseGroup);
     setLayout(form);
 
+    connect(algorithms_, &QComboBox::currentIndexChanged, this, &SettingsPanel::FollowFill);
     connect(fill_, &QComboBox::currentIndexChanged, this, &SettingsPanel::FollowFill);
     SetSettings(SeriesSettings());
 }
@@ -93,6 +105,7 @@ QSpinBox* SettingsPanel::AddNumber(QFormLayout* form, const char* name, const QS
 
 SeriesSettings SettingsPanel::Settings() const {
     SeriesSettings settings;
+    settings.algorithms = ChoiceAt(kAlgorithmChoices, algorithms_);
     settings.fill = ChoiceAt(kFillKinds, fill_);
     settings.sameValue = sameValue_->value();
     settings.smallest = smallest_->value();
@@ -106,6 +119,7 @@ SeriesSettings SettingsPanel::Settings() const {
 }
 
 void SettingsPanel::SetSettings(const SeriesSettings& settings) {
+    ShowChoice(kAlgorithmChoices, algorithms_, settings.algorithms);
     ShowChoice(kFillKinds, fill_, settings.fill);
     sameValue_->setValue(settings.sameValue);
     smallest_->setValue(settings.smallest);
@@ -118,7 +132,13 @@ void SettingsPanel::SetSettings(const SeriesSettings& settings) {
     FollowFill();
 }
 
-// The fill value counts only for "Gleiche Elemente".
+// The fill value counts only for "Gleiche Elemente"; the note shows only
+// where the binary search is measured on another fill than the chosen one.
 void SettingsPanel::FollowFill() {
-    sameValue_->setEnabled(ChoiceAt(kFillKinds, fill_) == FillKind::SameValue);
+    const FillKind fill = ChoiceAt(kFillKinds, fill_);
+    sameValue_->setEnabled(fill == FillKind::SameValue);
+    const std::optional<std::string> note =
+        FillNote(ChoiceAt(kAlgorithmChoices, algorithms_), fill);
+    fillNote_->setText(note ? Utf8Text(*note) : QString());
+    fillNote_->setVisible(note.has_value());
 }

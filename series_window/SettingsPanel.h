@@ -8,9 +8,12 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QLabel;
 class QSpinBox;
 
-// The left column's settings of a series, each with its German label.
+// The left column's settings of a series, each with its German label, and
+// below the fill why the binary search is measured on another fill where the
+// chosen one is not ascending.
 class SettingsPanel : public QGroupBox {
     Q_OBJECT
 
@@ -27,7 +30,9 @@ private:
                         int maximum);
     void FollowFill();
 
+    QComboBox* algorithms_;
     QComboBox* fill_;
+    QLabel* fillNote_;
     QSpinBox* sameValue_;
     QSpinBox* smallest_;
     QSpinBox* largest_;

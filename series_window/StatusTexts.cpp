@@ -59,13 +59,19 @@ QString SavedText(const QString& csvPath) {
            QStringLiteral(", daneben die Arbeitsmappe (.xlsx) und die Diagramme als PNG und SVG.");
 }
 
+std::string SlopeName(const SeriesTable& table) {
+    if (table.Measured(SearchAlgorithm::Binary))
+        return "ns je Vergleich der linearen Suche (Steigung ihres schlechtesten Falls)";
+    return "ns je Vergleich (Steigung des schlechtesten Falls)";
+}
+
 QString TimingText(const SeriesTable& table) {
     QString text = QString::fromUtf8(kClockCostName) + QStringLiteral(": ") +
                    Microseconds(table.clockOverheadNanoseconds) + QStringLiteral(", abgezogen; ") +
                    QString::fromUtf8(kClockResolutionName) + QStringLiteral(": ") +
                    Microseconds(table.clockResolutionNanoseconds) + QStringLiteral(".");
     const std::optional<double> slope = NanosecondsPerComparison(table);
-    text += QStringLiteral("\n") + QString::fromUtf8(kSlopeName) + QStringLiteral(": ");
+    text += QStringLiteral("\n") + Utf8Text(SlopeName(table)) + QStringLiteral(": ");
     text += slope ? Utf8Text(GermanNumber(*slope, kTimingDecimals)) : QStringLiteral("–");
     return text;
 }

@@ -19,11 +19,14 @@ inline constexpr int kTimingDecimals = 3;
 // numbers in the workbook.
 inline constexpr char kClockCostName[] = "Messaufwand je Messung";
 inline constexpr char kClockResolutionName[] = "Auflösung der Uhr";
-inline constexpr char kSlopeName[] = "ns je Vergleich (Steigung des schlechtesten Falls)";
 // What the workbook writes beside the clock's cost, which the times have
 // subtracted, and beside its resolution, both in µs.
 inline constexpr char kClockCostNote[] = " in µs, abgezogen";
 inline constexpr char kMicrosecondsNote[] = " in µs";
+
+// The name of the time per comparison, the linear search's, in UTF-8: it
+// names its search where the binary search is measured.
+std::string SlopeName(const SeriesTable& table);
 
 // What the times of a finished series rest on: the clock's own cost that
 // every time has subtracted and the clock's resolution, and the time per

@@ -3,6 +3,7 @@
 #include <QXYSeries>
 
 #include "ChartTexts.h"
+#include "Utf8Text.h"
 
 TimeChart::TimeChart(QWidget* parent)
     : SeriesChartView(QString::fromUtf8(kTimeChartTitle), parent) {
@@ -14,20 +15,28 @@ std::unique_ptr<SeriesChartView> TimeChart::Blank() const { return std::make_uni
 void TimeChart::MakeLines(const SeriesSettings& settings) {
     // As many digits as a tick needs: the best case takes a few nanoseconds.
     SetValueAxis(QString::fromUtf8(kTimeAxisTitle), QStringLiteral("%.3g"));
-    for (const SearchCase c : kAllCases) {
-        const std::size_t i = CaseIndex(c);
-        measured_[i] = nullptr;
-        if (settings.cases[i]) measured_[i] = AddMeasured(c);
+    const SeriesTable measured = MeasuredBy(settings);
+    for (const SearchAlgorithm a : kAllAlgorithms) {
+        for (const SearchCase c : kAllCases) {
+            QXYSeries*& line = measured_[AlgorithmIndex(a)][CaseIndex(c)];
+            line = nullptr;
+            if (!measured.Measured(a) || !measured.Measured(c)) continue;
+            line = AddMeasured(c, Utf8Text(MeasuredName(measured, a, c)));
+            if (a == SearchAlgorithm::Binary) DrawOpen(line);
+        }
     }
 }
 
 void TimeChart::DrawRows(std::span<const SeriesRow> rows) {
-    for (const SearchCase c : kAllCases) {
-        const std::size_t i = CaseIndex(c);
-        if (!measured_[i]) continue;
-        QList<QPointF> points;
-        for (const SeriesRow& row : rows)
-            points.append({static_cast<double>(row.dimension), row.cases[i].medianMicroseconds});
-        AddPoints(measured_[i], std::move(points));
+    for (const SearchAlgorithm a : kAllAlgorithms) {
+        for (const SearchCase c : kAllCases) {
+            QXYSeries* line = Measured(a, c);
+            if (!line) continue;
+            QList<QPointF> points;
+            for (const SeriesRow& row : rows)
+                points.append(
+                    {static_cast<double>(row.dimension), row.Of(a, c).medianMicroseconds});
+            AddPoints(line, std::move(points));
+        }
     }
 }

@@ -4,14 +4,18 @@
 
 #include "SeriesChartView.h"
 
-// The median time of each measured case over the dimension, in microseconds.
+// The median time of each measured search and case over the dimension, in
+// microseconds; the binary search's markers drawn open.
 class TimeChart : public SeriesChartView {
     Q_OBJECT
 
 public:
     explicit TimeChart(QWidget* parent = nullptr);
 
-    QXYSeries* Measured(SearchCase c) const { return measured_[CaseIndex(c)]; }
+    QXYSeries* Measured(SearchAlgorithm a, SearchCase c) const {
+        return measured_[AlgorithmIndex(a)][CaseIndex(c)];
+    }
+    QXYSeries* Measured(SearchCase c) const { return Measured(SearchAlgorithm::Linear, c); }
 
 protected:
     std::unique_ptr<SeriesChartView> Blank() const override;
@@ -19,5 +23,5 @@ protected:
     void DrawRows(std::span<const SeriesRow> rows) override;
 
 private:
-    std::array<QXYSeries*, kCaseCount> measured_{};
+    std::array<std::array<QXYSeries*, kCaseCount>, kAlgorithmCount> measured_{};
 };

@@ -82,7 +82,6 @@ std::string NotHeldExplanation(SearchAlgorithm a, std::int32_t n) {
 }
 
 std::string UnsortedExplanation() {
-    return "Die binäre Suche braucht ein aufsteigend sortiertes Feld: nur dann liegen alle "
-           "kleineren Werte links der Mitte und alle größeren rechts. Dieses Feld ist nicht "
-           "sortiert.";
+    std::string text(AscendingNeed());
+    return text + " Dieses Feld ist nicht sortiert.";
 }

@@ -175,6 +175,9 @@ expect_speech "Tab reaches the comparison chart" "Die Zahlen stehen in der Tabel
 expect_line_matches "^Diagramm Vergleiche"
 expect_speech "Tab reaches the time chart" "Die Zahlen stehen in der Tabelle Messwerte." Tab
 expect_line_matches "^Diagramm Laufzeit"
+expect_speech "Tab reaches the search's choice box" "Verfahren: Kombinationsfeld." Tab
+wait_for_speech "Lineare Suche."
+echo "ok: the search's choice box says its value: \"$SPOKEN_LINE\""
 expect_speech "Tab reaches the fill's choice box" "Füllung: Kombinationsfeld." Tab
 wait_for_speech "Zufallszahlen."
 echo "ok: the fill's choice box says its value: \"$SPOKEN_LINE\""

@@ -80,6 +80,28 @@ TEST(BinaryExactAverage, AgreesWithTheReferenceOnArraysWithRuns) {
     }
 }
 
+// The binary search's mean a part at a time, in parts of any size, with one
+// sum for all arrays as a series keeps one: the reference's mean, a run that
+// a part's end cuts counted whole once.
+TEST(BinaryExactAverageParts, GiveTheReferenceMeanInPartsOfAnySize) {
+    BinaryExactAverageInParts average;
+    for (const std::size_t part : {1u, 2u, 3u, 7u, 1000u}) {
+        for (const std::int32_t run : {1, 2, 5}) {
+            std::vector<std::int32_t> values;
+            for (std::int32_t p = 0; p < 97; ++p) values.push_back(3 * (p / run));
+            std::int64_t sum = 0;
+            for (const std::int32_t value : values)
+                sum += ReferenceBinary(values, value).comparisons;
+            average.Start(values);
+            std::size_t parts = 1;
+            while (!average.Advance(part)) ++parts;
+            EXPECT_DOUBLE_EQ(average.Result(), static_cast<double>(sum) / 97)
+                << "parts of " << part << ", runs of " << run;
+            EXPECT_LE(parts, 97 / part + 1) << "parts of " << part << ", runs of " << run;
+        }
+    }
+}
+
 // The linear search's mean is the mean for the linear search.
 TEST(ExactAverageOfEither, TheLinearOneIsTheFirstOccurrencesMean) {
     const std::vector<std::int32_t> values = {7, 7, 2, 7, 2};

@@ -5,6 +5,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "command_line.h"
@@ -26,11 +27,12 @@ TEST(CommandLine, NoArgumentsOpenTheWindowWithTheDefaults) {
 
 TEST(CommandLine, ReadsEverySetting) {
     const CommandLine line =
-        Parse({"--csv", "--fuellung=gleich", "--wert=-5", "--von=100", "--bis=2000", "--schritte=7",
-               "--abstand=gleichmaessig", "--wiederholungen=3", "--faelle=schlechtester,bester",
-               "--startwert=$10"});
+        Parse({"--csv", "--verfahren=beide", "--fuellung=gleich", "--wert=-5", "--von=100",
+               "--bis=2000", "--schritte=7", "--abstand=gleichmaessig", "--wiederholungen=3",
+               "--faelle=schlechtester,bester", "--startwert=$10"});
     EXPECT_EQ(line.mode, LaunchMode::Csv);
     SeriesSettings expected;
+    expected.algorithms = AlgorithmChoice::Both;
     expected.fill = FillKind::SameValue;
     expected.sameValue = -5;
     expected.smallest = 100;
@@ -50,6 +52,20 @@ TEST(CommandLine, TakesZeroAsAStartValue) {
     EXPECT_EQ(line.mode, LaunchMode::Csv) << line.refusal;
     ASSERT_TRUE(line.settings.seed.has_value());
     EXPECT_EQ(*line.settings.seed, 0u);
+}
+
+TEST(CommandLine, ReadsEachSearchChoice) {
+    const std::vector<std::pair<std::string_view, AlgorithmChoice>> choices = {
+        {"--verfahren=linear", AlgorithmChoice::Linear},
+        {"--verfahren=binaer", AlgorithmChoice::Binary},
+        {"--verfahren=binär", AlgorithmChoice::Binary},
+        {"--verfahren=beide", AlgorithmChoice::Both}};
+    for (const auto& [argument, choice] : choices) {
+        const CommandLine line = Parse({"--csv", argument});
+        EXPECT_EQ(line.mode, LaunchMode::Csv) << argument << ": " << line.refusal;
+        EXPECT_EQ(line.settings.algorithms, choice) << argument;
+    }
+    EXPECT_EQ(Parse({"--csv"}).settings.algorithms, AlgorithmChoice::Linear);
 }
 
 TEST(CommandLine, SettingsWithoutCsvPresetTheWindow) {
@@ -127,6 +143,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--abstand=quadratisch"},
                     "Messreihe: --abstand: unbekannter Wert 'quadratisch' (erlaubt: "
                     "gleichmaessig, logarithmisch)"},
+        RefusalCase{"unknown_search",
+                    {"--csv", "--verfahren=sprung"},
+                    "Messreihe: --verfahren: unbekannter Wert 'sprung' (erlaubt: linear, "
+                    "binaer, beide)"},
+        RefusalCase{"search_without_value",
+                    {"--verfahren"},
+                    "Messreihe: --verfahren: die Option braucht einen Wert (--verfahren=...)"},
+        RefusalCase{"escape_in_search",
+                    {"--verfahren=\x1b[2J"},
+                    "Messreihe: --verfahren: unbekannter Wert '\u241b[2J' (erlaubt: linear, "
+                    "binaer, beide)"},
         RefusalCase{"unknown_case",
                     {"--faelle=bester,typischer"},
                     "Messreihe: --faelle: unbekannter Wert 'typischer' (erlaubt: bester, "
@@ -165,10 +192,12 @@ TEST(CommandLineHelp, NamesEveryOptionInGerman) {
     EXPECT_TRUE(help.starts_with("Aufruf: Messreihe [Optionen]\n"));
     EXPECT_TRUE(help.ends_with("\n"));
     for (const std::string_view option :
-         {"--csv", "--fuellung=", "--wert=", "--von=", "--bis=", "--schritte=", "--abstand=",
-          "--wiederholungen=", "--faelle=", "--startwert=", "--help"}) {
+         {"--csv", "--verfahren=", "--fuellung=", "--wert=", "--von=", "--bis=", "--schritte=",
+          "--abstand=", "--wiederholungen=", "--faelle=", "--startwert=", "--help"}) {
         EXPECT_NE(help.find(option), std::string_view::npos) << option;
     }
+    for (const std::string_view value : {"linear", "binaer", "beide"})
+        EXPECT_NE(help.find(value), std::string_view::npos) << value;
 }
 
 }  // namespace

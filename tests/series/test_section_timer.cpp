@@ -193,7 +193,7 @@ TEST_F(CoarseClockSeries, TimesScansShorterThanATick) {
     EXPECT_EQ(table.clockResolutionNanoseconds, 100);
     ASSERT_EQ(table.rows.size(), 3u);
     for (const SeriesRow& row : table.rows) {
-        const double best = row.cases[CaseIndex(SearchCase::Best)].medianMicroseconds;
+        const double best = row.Of(SearchAlgorithm::Linear, SearchCase::Best).medianMicroseconds;
         EXPECT_LT(best, 0.1) << "at " << row.dimension;
     }
     std::vector<std::int64_t> bestRuns;

@@ -56,7 +56,7 @@ TEST_P(SeriesCounts, WorstCaseComparesAllNPositionsAtEveryStep) {
     const SeriesTable table = Run(ShortSeries(GetParam()));
     ASSERT_EQ(table.rows.size(), 6u);
     for (const SeriesRow& row : table.rows) {
-        const CaseFigures& worst = row.cases[CaseIndex(SearchCase::Worst)];
+        const CaseFigures& worst = row.Of(SearchAlgorithm::Linear, SearchCase::Worst);
         EXPECT_EQ(worst.fewestComparisons, row.dimension);
         EXPECT_DOUBLE_EQ(worst.meanComparisons, row.dimension);
         EXPECT_EQ(worst.mostComparisons, row.dimension);
@@ -74,7 +74,7 @@ TEST_P(SeriesCounts, WorstCaseComparesAllNPositionsAtEveryStep) {
 TEST_P(SeriesCounts, BestCaseComparesOnePositionAtEveryStep) {
     const SeriesTable table = Run(ShortSeries(GetParam()));
     for (const SeriesRow& row : table.rows) {
-        const CaseFigures& best = row.cases[CaseIndex(SearchCase::Best)];
+        const CaseFigures& best = row.Of(SearchAlgorithm::Linear, SearchCase::Best);
         EXPECT_EQ(best.fewestComparisons, 1);
         EXPECT_DOUBLE_EQ(best.meanComparisons, 1);
         EXPECT_EQ(best.mostComparisons, 1);
@@ -100,7 +100,7 @@ TEST_P(SeriesCounts, AverageCaseMeanIsTheMeanFirstOccurrenceOfTheSearchedValues)
             ++scans;
         }
         ASSERT_EQ(scans, 15) << "at dimension " << n;
-        const CaseFigures& average = step.row.cases[CaseIndex(SearchCase::Average)];
+        const CaseFigures& average = step.row.Of(SearchAlgorithm::Linear, SearchCase::Average);
         EXPECT_DOUBLE_EQ(average.meanComparisons, static_cast<double>(sum) / scans);
         EXPECT_EQ(average.fewestComparisons, fewest);
         EXPECT_EQ(average.mostComparisons, most);
@@ -118,7 +118,8 @@ TEST_P(SeriesCounts, ExactAverageIsTheMeanOverAllPositionsOfTheArrayAsFilled) {
         std::int64_t sum = 0;
         for (std::int32_t p = 0; p < n; ++p)
             sum += FirstOccurrenceCount(step.values, n, step.values[static_cast<std::size_t>(p)]);
-        EXPECT_DOUBLE_EQ(step.row.exactAverageComparisons, static_cast<double>(sum) / n)
+        EXPECT_DOUBLE_EQ(step.row.ExactAverage(SearchAlgorithm::Linear),
+                         static_cast<double>(sum) / n)
             << "at dimension " << n;
     }
 }
@@ -152,7 +153,7 @@ TEST_F(SeriesRun, AverageCaseDrawsPositionsOverTheWholeArray) {
     RecordingObserver observer;
     const SeriesTable table = RunSeries(settings, observer);
     ASSERT_EQ(table.rows.size(), 1u);
-    const CaseFigures& average = table.rows[0].cases[CaseIndex(SearchCase::Average)];
+    const CaseFigures& average = table.rows[0].Of(SearchAlgorithm::Linear, SearchCase::Average);
     EXPECT_NEAR(average.meanComparisons, 500'000, 40'000);
     EXPECT_LT(average.fewestComparisons, 20'000);
     EXPECT_GT(average.mostComparisons, 980'000);
@@ -170,7 +171,7 @@ TEST_F(SeriesRun, AverageCaseDrawsFromAllPositionsUpToTheLast) {
     settings.seed = 8;
     const SeriesTable table = RunSeries(settings, observer_);
     ASSERT_EQ(table.rows.size(), 1u);
-    const CaseFigures& average = table.rows[0].cases[CaseIndex(SearchCase::Average)];
+    const CaseFigures& average = table.rows[0].Of(SearchAlgorithm::Linear, SearchCase::Average);
     EXPECT_EQ(average.fewestComparisons, 1);
     EXPECT_EQ(average.mostComparisons, 10);
 }

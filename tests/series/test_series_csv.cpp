@@ -14,6 +14,9 @@
 
 namespace {
 
+constexpr std::size_t kLinear = AlgorithmIndex(SearchAlgorithm::Linear);
+constexpr std::size_t kBinary = AlgorithmIndex(SearchAlgorithm::Binary);
+
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::string part;
@@ -42,14 +45,14 @@ SeriesTable TableOfTwoRows() {
     table.cases = {true, true, true};
     SeriesRow first;
     first.dimension = 10;
-    first.cases = {{{1, 1.0, 1, 0.125}, {2, 5.25, 9, 0.25}, {10, 10.0, 10, 0.5}}};
-    first.exactAverageComparisons = 5.5;
+    first.figures[kLinear] = {{{1, 1.0, 1, 0.125}, {2, 5.25, 9, 0.25}, {10, 10.0, 10, 0.5}}};
+    first.exactAverages[kLinear] = 5.5;
     SeriesRow second;
     second.dimension = 999'999;
-    second.cases = {{{1, 1.0, 1, 0.0625},
-                     {17, 499'123.456, 999'000, 61.875},
-                     {999'999, 999'999.0, 999'999, 123.5}}};
-    second.exactAverageComparisons = 424'242.125;
+    second.figures[kLinear] = {{{1, 1.0, 1, 0.0625},
+                                {17, 499'123.456, 999'000, 61.875},
+                                {999'999, 999'999.0, 999'999, 123.5}}};
+    second.exactAverages[kLinear] = 424'242.125;
     table.rows = {first, second};
     return table;
 }
@@ -86,6 +89,42 @@ TEST(SeriesCsv, LeavesOutTheColumnsOfCasesNotMeasured) {
     EXPECT_EQ(lines[1], "10;2;5,25;9;5,50;0,250");
 }
 
+// Beside the binary search every column of a search names it: its counts
+// after the linear search's, its times after the linear search's times.
+TEST(SeriesCsv, NamesTheSearchOfEachColumnWhereTheBinarySearchIsMeasured) {
+    SeriesTable table = TableOfTwoRows();
+    table.algorithms = {true, true};
+    table.cases = {false, false, true};
+    table.rows[0].figures[kBinary][CaseIndex(SearchCase::Worst)] = {4, 4.0, 4, 0.0625};
+    table.rows[1].figures[kBinary][CaseIndex(SearchCase::Worst)] = {20, 20.0, 20, 0.25};
+    const std::vector<std::string> lines = Split(CsvText(table), '\n');
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0],
+              "Dimension;"
+              "Lineare Suche: Vergleiche schlechtester Fall (Minimum);"
+              "Lineare Suche: Vergleiche schlechtester Fall (Mittelwert);"
+              "Lineare Suche: Vergleiche schlechtester Fall (Maximum);"
+              "Bin\xC3\xA4re Suche: Vergleiche schlechtester Fall (Minimum);"
+              "Bin\xC3\xA4re Suche: Vergleiche schlechtester Fall (Mittelwert);"
+              "Bin\xC3\xA4re Suche: Vergleiche schlechtester Fall (Maximum);"
+              "Lineare Suche: Laufzeit schlechtester Fall in \xC2\xB5s (Median);"
+              "Bin\xC3\xA4re Suche: Laufzeit schlechtester Fall in \xC2\xB5s (Median)");
+    EXPECT_EQ(lines[1], "10;10;10,00;10;4;4,00;4;0,500;0,062");
+    EXPECT_EQ(lines[2], "999999;999999;999999,00;999999;20;20,00;20;123,500;0,250");
+
+    table.algorithms = {false, true};
+    table.cases = {false, true, false};
+    table.rows[0].exactAverages[kBinary] = 2.9;
+    const std::vector<std::string> binary = Split(CsvText(table), '\n');
+    EXPECT_EQ(binary[0],
+              "Dimension;Bin\xC3\xA4re Suche: Vergleiche mittlerer Fall (Minimum);"
+              "Bin\xC3\xA4re Suche: Vergleiche mittlerer Fall (Mittelwert);"
+              "Bin\xC3\xA4re Suche: Vergleiche mittlerer Fall (Maximum);"
+              "Bin\xC3\xA4re Suche: Vergleiche mittlerer Fall (exakt);"
+              "Bin\xC3\xA4re Suche: Laufzeit mittlerer Fall in \xC2\xB5s (Median)");
+    EXPECT_EQ(binary[1], "10;0;0,00;0;2,90;0,000");
+}
+
 TEST(SeriesCsv, AnEmptyTableIsItsHeaderRow) {
     SeriesTable table;
     const std::string text = CsvText(table);
@@ -115,12 +154,14 @@ TEST_F(SeriesCsvOfARun, ParsesBackToTheMeasuredFigures) {
         // The exact average follows the average case's three columns.
         for (std::size_t c = 0; c < kCaseCount; ++c) {
             const std::size_t first = 1 + 3 * c + (c > 1 ? 1 : 0);
-            EXPECT_EQ(GermanValue(fields[first]), row.cases[c].fewestComparisons);
-            EXPECT_NEAR(GermanValue(fields[first + 1]), row.cases[c].meanComparisons, 0.005);
-            EXPECT_EQ(GermanValue(fields[first + 2]), row.cases[c].mostComparisons);
-            EXPECT_NEAR(GermanValue(fields[11 + c]), row.cases[c].medianMicroseconds, 0.0005);
+            EXPECT_EQ(GermanValue(fields[first]), row.figures[kLinear][c].fewestComparisons);
+            EXPECT_NEAR(GermanValue(fields[first + 1]), row.figures[kLinear][c].meanComparisons,
+                        0.005);
+            EXPECT_EQ(GermanValue(fields[first + 2]), row.figures[kLinear][c].mostComparisons);
+            EXPECT_NEAR(GermanValue(fields[11 + c]), row.figures[kLinear][c].medianMicroseconds,
+                        0.0005);
         }
-        EXPECT_NEAR(GermanValue(fields[7]), row.exactAverageComparisons, 0.005);
+        EXPECT_NEAR(GermanValue(fields[7]), row.ExactAverage(SearchAlgorithm::Linear), 0.005);
         EXPECT_NE(fields[2 + 3].find(','), std::string::npos) << "the mean has no decimal comma";
     }
 }

@@ -15,8 +15,9 @@ namespace {
 
 using std::chrono::nanoseconds;
 
-SeriesSettings ThreeSteps(FillKind fill) {
+SeriesSettings ThreeSteps(FillKind fill, AlgorithmChoice algorithms = AlgorithmChoice::Linear) {
     SeriesSettings settings;
+    settings.algorithms = algorithms;
     settings.fill = fill;
     settings.smallest = 10;
     settings.largest = 200'000;
@@ -32,13 +33,15 @@ void ExpectSameCounts(const SeriesTable& sliced, const SeriesTable& whole) {
         const SeriesRow& a = sliced.rows[i];
         const SeriesRow& b = whole.rows[i];
         EXPECT_EQ(a.dimension, b.dimension);
-        EXPECT_EQ(a.exactAverageComparisons, b.exactAverageComparisons) << "at " << b.dimension;
-        for (const SearchCase c : kAllCases) {
-            const CaseFigures& x = a.cases[CaseIndex(c)];
-            const CaseFigures& y = b.cases[CaseIndex(c)];
-            EXPECT_EQ(x.fewestComparisons, y.fewestComparisons) << "at " << b.dimension;
-            EXPECT_EQ(x.meanComparisons, y.meanComparisons) << "at " << b.dimension;
-            EXPECT_EQ(x.mostComparisons, y.mostComparisons) << "at " << b.dimension;
+        for (const SearchAlgorithm s : kAllAlgorithms) {
+            EXPECT_EQ(a.ExactAverage(s), b.ExactAverage(s)) << "at " << b.dimension;
+            for (const SearchCase c : kAllCases) {
+                const CaseFigures& x = a.Of(s, c);
+                const CaseFigures& y = b.Of(s, c);
+                EXPECT_EQ(x.fewestComparisons, y.fewestComparisons) << "at " << b.dimension;
+                EXPECT_EQ(x.meanComparisons, y.meanComparisons) << "at " << b.dimension;
+                EXPECT_EQ(x.mostComparisons, y.mostComparisons) << "at " << b.dimension;
+            }
         }
     }
 }
@@ -46,6 +49,7 @@ void ExpectSameCounts(const SeriesTable& sliced, const SeriesTable& whole) {
 struct FillCase {
     std::string name;
     FillKind fill;
+    AlgorithmChoice algorithms = AlgorithmChoice::Linear;
 };
 
 void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
@@ -53,7 +57,8 @@ void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
 class SeriesSlices : public WorkbenchFixture, public testing::WithParamInterface<FillCase> {
 protected:
     SeriesSlices()
-        : settings_(ThreeSteps(GetParam().fill)), atOnce_(RunSeries(settings_, whole_)) {}
+        : settings_(ThreeSteps(GetParam().fill, GetParam().algorithms)),
+          atOnce_(RunSeries(settings_, whole_)) {}
 
     const SeriesSettings settings_;
     RecordingObserver whole_;
@@ -86,11 +91,15 @@ TEST_P(SeriesSlices, OfAnHourRunTheWholeSeries) {
     ExpectSameCounts(run.Table(), atOnce_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fills, SeriesSlices,
-                         testing::Values(FillCase{"random", FillKind::Random},
-                                         FillCase{"ascending", FillKind::Ascending},
-                                         FillCase{"same_value", FillKind::SameValue}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Fills, SeriesSlices,
+    testing::Values(FillCase{"random", FillKind::Random},
+                    FillCase{"ascending", FillKind::Ascending},
+                    FillCase{"same_value", FillKind::SameValue},
+                    FillCase{"both_random", FillKind::Random, AlgorithmChoice::Both},
+                    FillCase{"both_ascending", FillKind::Ascending, AlgorithmChoice::Both},
+                    FillCase{"binary", FillKind::Descending, AlgorithmChoice::Binary}),
+    [](const auto& info) { return info.param.name; });
 
 class SeriesSliceStop : public WorkbenchFixture {};
 
@@ -141,6 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Scan(SearchCase::Worst, 100), 300}, {Scan(SearchCase::Best, 100), 1}},
                  Scan(SearchCase::Worst, 200),
                  600},
+        CostCase{"searches_apart",
+                 {{Scan(SearchCase::Worst, 100), 300},
+                  {{Piece::Scan, SearchCase::Worst, 7, SearchAlgorithm::Binary}, 7}},
+                 Scan(SearchCase::Worst, 200),
+                 600},
+        CostCase{"binary_in_proportion",
+                 {{{Piece::AveragePart, SearchCase::Average, 100, SearchAlgorithm::Binary}, 900}},
+                 {Piece::AveragePart, SearchCase::Average, 300, SearchAlgorithm::Binary},
+                 2700},
         CostCase{"no_positions",
                  {{{Piece::Clock, SearchCase::Best, 0}, 5000}},
                  {Piece::Clock, SearchCase::Best, 0},

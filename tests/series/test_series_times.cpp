@@ -48,8 +48,9 @@ TEST_P(SeriesTimes, TakesTheMedianOfTheScansLessTheClocksOwnCost) {
         WorstCaseAtThousand(static_cast<std::int32_t>(c.durations.size())), observer, clock);
     ASSERT_EQ(table.rows.size(), 1u);
     EXPECT_EQ(table.clockOverheadNanoseconds, c.overhead);
-    EXPECT_DOUBLE_EQ(table.rows[0].cases[CaseIndex(SearchCase::Worst)].medianMicroseconds,
-                     c.medianMicroseconds);
+    EXPECT_DOUBLE_EQ(
+        table.rows[0].Of(SearchAlgorithm::Linear, SearchCase::Worst).medianMicroseconds,
+        c.medianMicroseconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +107,8 @@ TEST_F(SeriesScanTimes, TimePerComparisonIsTheWorstCasesSlopeWithoutTheClock) {
     QuietObserver observer;
     const SeriesTable table = RunSeries(settings, observer, clock);
     ASSERT_EQ(table.rows.size(), 3u);
-    EXPECT_DOUBLE_EQ(table.rows[0].cases[CaseIndex(SearchCase::Worst)].medianMicroseconds, 0.5);
+    EXPECT_DOUBLE_EQ(
+        table.rows[0].Of(SearchAlgorithm::Linear, SearchCase::Worst).medianMicroseconds, 0.5);
     const std::optional<double> slope = NanosecondsPerComparison(table);
     ASSERT_TRUE(slope.has_value());
     EXPECT_NEAR(*slope, 0.5, 1e-12);
@@ -134,7 +136,7 @@ TEST(ClockOverheadTest, IsTheMedianOfEmptySections) {
 SeriesRow WorstRow(std::int32_t n, double microseconds) {
     SeriesRow row;
     row.dimension = n;
-    row.cases[CaseIndex(SearchCase::Worst)].medianMicroseconds = microseconds;
+    row.Of(SearchAlgorithm::Linear, SearchCase::Worst).medianMicroseconds = microseconds;
     return row;
 }
 
@@ -143,6 +145,7 @@ struct SlopeCase {
     std::array<bool, kCaseCount> cases;
     std::vector<SeriesRow> rows;
     std::optional<double> nanoseconds;
+    std::array<bool, kAlgorithmCount> algorithms = {true, false};
 };
 
 void PrintTo(const SlopeCase& c, std::ostream* out) { *out << c.name; }
@@ -151,7 +154,11 @@ class Slopes : public testing::TestWithParam<SlopeCase> {};
 
 TEST_P(Slopes, FitTheWorstCasesTimeOverTheDimension) {
     const SlopeCase& c = GetParam();
-    const std::optional<double> slope = NanosecondsPerComparison({c.cases, c.rows, 0});
+    SeriesTable table;
+    table.algorithms = c.algorithms;
+    table.cases = c.cases;
+    table.rows = c.rows;
+    const std::optional<double> slope = NanosecondsPerComparison(table);
     ASSERT_EQ(slope.has_value(), c.nanoseconds.has_value());
     if (slope) {
         EXPECT_NEAR(*slope, *c.nanoseconds, 1e-9);
@@ -184,7 +191,19 @@ INSTANTIATE_TEST_SUITE_P(
         SlopeCase{"no_worst_case",
                   {true, true, false},
                   {WorstRow(1000, 1), WorstRow(2000, 3)},
-                  std::nullopt}),
+                  std::nullopt},
+        // The slope is the linear search's: beside the binary search the
+        // same, without it none.
+        SlopeCase{"beside_the_binary_search",
+                  kAll,
+                  {WorstRow(1000, 5), WorstRow(2000, 7), WorstRow(4000, 11)},
+                  2.0,
+                  {true, true}},
+        SlopeCase{"binary_search_alone",
+                  kAll,
+                  {WorstRow(1000, 5), WorstRow(2000, 7), WorstRow(4000, 11)},
+                  std::nullopt,
+                  {false, true}}),
     [](const auto& info) { return info.param.name; });
 
 // The operating system's clock: every scan of 999,999 positions takes time.

@@ -26,7 +26,7 @@ case "$OUT" in
     "Aufruf: Messreihe [Optionen]"*) ;;
     *) fail "--help does not begin with the German usage line: ${OUT%%$'\n'*}" ;;
 esac
-for option in --csv --fuellung= --wert= --von= --bis= --schritte= --abstand= --wiederholungen= --faelle= --startwert=; do
+for option in --csv --verfahren= --fuellung= --wert= --von= --bis= --schritte= --abstand= --wiederholungen= --faelle= --startwert=; do
     grep -q -- "$option" "$WORK/out" || fail "--help does not list $option"
 done
 [ -z "$ERR" ] || fail "--help writes to standard error: $ERR"
@@ -44,6 +44,8 @@ check_refusal --csv --tiefe=3 "Messreihe: --tiefe=3: unbekannte Option (Hilfe mi
 check_refusal --csv --von=9 "Messreihe: Die kleinste Dimension muss zwischen 10 und 999999 liegen, nicht 9."
 check_refusal --csv --wiederholungen=zwei "Messreihe: --wiederholungen: 'zwei' ist kein gültiger Integerwert"
 check_refusal --csv --abstand=quer "Messreihe: --abstand: unbekannter Wert 'quer' (erlaubt: gleichmaessig, logarithmisch)"
+check_refusal --csv --verfahren=sprung "Messreihe: --verfahren: unbekannter Wert 'sprung' (erlaubt: linear, binaer, beide)"
+check_refusal --csv --verfahren "Messreihe: --verfahren: die Option braucht einen Wert (--verfahren=...)"
 check_refusal --von=100 --bis=50 "Messreihe: Die kleinste Dimension (100) ist größer als die größte (50)."
 
 run --csv --von=10 --bis=1000 --schritte=3 --wiederholungen=4 --startwert=7
@@ -104,6 +106,40 @@ print(ended.returncode, len(ended.stderr))
 PYTHON
 [ "$(cat "$WORK/pipe-help")" = "1 0" ] ||
     fail "--help into a closed pipe gives exit code and error bytes $(cat "$WORK/pipe-help"), not 1 0"
+
+# Both searches: the linear search's columns, then the binary search's, each
+# header naming its search; at each step the linear worst case compares N
+# positions and the binary one floor(log2 N) + 1, both best cases 1. The
+# note on standard error says why the binary search ran on another fill.
+run --csv --verfahren=beide --von=10 --bis=999999 --schritte=6 --wiederholungen=3 --startwert=11
+[ "$CODE" -eq 0 ] || fail "a series of both searches ends with exit code $CODE: $ERR"
+note='Messreihe: Die binäre Suche braucht ein aufsteigend sortiertes Feld: nur dann liegen alle kleineren Werte links der Mitte und alle größeren rechts. Gemessen wird sie darum auf der Füllung „Aufsteigend“, die lineare Suche auf „Zufallszahlen“.'
+[ "$ERR" = "$note" ] ||
+    fail "a series of both searches on random numbers says '$ERR'"
+header=$(head -n 1 "$WORK/out")
+[ "$(echo "$header" | tr ';' '\n' | wc -l)" -eq 27 ] || fail "the header of both searches has not 27 fields: $header"
+[ "$(echo "$header" | cut -d ';' -f 2,12,24)" = "Lineare Suche: Vergleiche bester Fall (Minimum);Binäre Suche: Vergleiche bester Fall (Minimum);Lineare Suche: Laufzeit schlechtester Fall in µs (Median)" ] ||
+    fail "the header of both searches does not name the searches: $header"
+# The floor of the logarithm to base 2, plus 1: the bits of n.
+bits() {
+    local n=$1 b=0
+    while [ "$n" -gt 0 ]; do n=$((n / 2)); b=$((b + 1)); done
+    echo "$b"
+}
+tail -n +2 "$WORK/out" | while IFS=';' read -r n lb _ _ _ _ _ _ lw _ _ bb _ _ _ _ _ _ bw bwmean bwmost _; do
+    expected="1 $n 1 $(bits "$n") $(bits "$n"),00 $(bits "$n")"
+    [ "$lb $lw $bb $bw $bwmean $bwmost" = "$expected" ] ||
+        echo "at $n: $lb $lw $bb $bw $bwmean $bwmost, not $expected"
+done >"$WORK/both"
+[ -s "$WORK/both" ] && fail "$(cat "$WORK/both")"
+[ "$(tail -n +2 "$WORK/out" | wc -l)" -eq 6 ] || fail "the series of both searches has not 6 steps"
+# The linear search's counts are those of the linear search alone.
+run --csv --von=10 --bis=999999 --schritte=6 --wiederholungen=3 --startwert=11
+linear=$(cut -d ';' -f 1-11 "$WORK/out")
+run --csv --verfahren=beide --von=10 --bis=999999 --schritte=6 --wiederholungen=3 --startwert=11
+[ "$(cut -d ';' -f 1-11 "$WORK/out" | tail -n +2)" = "$(echo "$linear" | tail -n +2)" ] ||
+    fail "beside the binary search the linear search counts otherwise"
+echo "$linear" | head -n 1 | grep -q 'Suche' && fail "the linear search alone names its search"
 
 # Smallest = largest: one step at that dimension.
 run --csv --von=500 --bis=500 --schritte=1 --wiederholungen=2 --startwert=3

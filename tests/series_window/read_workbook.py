@@ -16,6 +16,7 @@ import xml.etree.ElementTree as ElementTree
 
 MAIN = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
 CHART = "{http://schemas.openxmlformats.org/drawingml/2006/chart}"
+MAIN_DRAWING = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
 
 
 def column_index(reference):
@@ -75,6 +76,15 @@ def cached(reference):
     return [float(point.text) for point in reference.iter(CHART + "v")]
 
 
+def series_name(series):
+    """The name a chart's series shows in the legend, given as text."""
+    title = series.find(CHART + "tx")
+    if title is None:
+        return ""
+    texts = (CHART + "v", MAIN_DRAWING + "t")
+    return "".join(text.text or "" for text in title.iter() if text.tag in texts)
+
+
 def charts(book):
     found = []
     for name in sorted(n for n in book.namelist() if re.match(r"xl/charts/chart\d+\.xml$", n)):
@@ -84,7 +94,8 @@ def charts(book):
             "logBases": [float(b.get("val")) for b in root.iter(CHART + "logBase")],
             "series": len(list(root.iter(CHART + "ser"))),
             "values": [{"x": cached(series.find(CHART + "xVal")),
-                        "y": cached(series.find(CHART + "yVal"))}
+                        "y": cached(series.find(CHART + "yVal")),
+                        "name": series_name(series)}
                        for series in root.iter(CHART + "ser")],
         })
     return found

@@ -191,7 +191,7 @@ TEST(ResultsTableFollowing, FollowsTheNewestRowUntilTheUserScrolls) {
     ResultsTable table;
     table.resize(500, 200);
     table.show();
-    table.Reset({true, true, true});
+    table.Reset(SeriesTable());
     QScrollBar* scroll = table.verticalScrollBar();
     table.AddRows(Rows(10, 40));
     ASSERT_GT(scroll->maximum(), 0);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "ChartPicture.h"
+#include "ChartTexts.h"
 #include "ComparisonChart.h"
 #include "ResultFiles.h"
 #include "ResultsTable.h"
@@ -43,9 +44,11 @@ QByteArray Contents(const QString& path) {
 
 class SeriesSaving : public SeriesWindowFixture {
 protected:
+    virtual SeriesSettings Settings() const { return ShortSeries(); }
+
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
-        Open(ShortSeries());
+        Open(Settings());
         MeasureToTheEnd();
         ASSERT_EQ(window_->Results().rows.size(), 5u);
     }
@@ -181,12 +184,13 @@ int Decimals(const QJsonValue& cell) {
     return match.hasMatch() ? static_cast<int>(match.captured(2).size()) : -1;
 }
 
-TEST_F(SeriesSaving, WritesAWorkbookWithTheTablesNumbersAndScatterCharts) {
-    const QString csv = Path(QStringLiteral("reihe.csv"));
-    ASSERT_TRUE(window_->SaveTo(csv));
-    const QJsonObject book = ReadWorkbook(Path(QStringLiteral("reihe.xlsx")));
-    const SeriesTable& table = window_->Results();
-    const std::vector<SeriesColumn> columns = SeriesColumns(table.cases);
+// The workbook holds the table's headers and numbers with the CSV file's
+// decimals, the timing rows below it, and its two scatter charts a series
+// for each measured search's case, holding the table's numbers.
+void ExpectWorkbookOfTheTable(const QString& xlsx, const SeriesTable& table,
+                              qsizetype seriesPerChart) {
+    const QJsonObject book = ReadWorkbook(xlsx);
+    const std::vector<SeriesColumn> columns = SeriesColumns(table);
     const QJsonArray rows = book[QStringLiteral("rows")].toArray();
     ASSERT_GE(rows.size(), static_cast<qsizetype>(table.rows.size() + 1));
     const QJsonArray headers = rows[0].toArray();
@@ -232,16 +236,13 @@ TEST_F(SeriesSaving, WritesAWorkbookWithTheTablesNumbersAndScatterCharts) {
     EXPECT_DOUBLE_EQ(costRow[3][QStringLiteral("number")].toDouble(),
                      static_cast<double>(table.clockResolutionNanoseconds) / 1000);
     EXPECT_EQ(Decimals(costRow[3]), kTimingDecimals);
-    EXPECT_TRUE(window_->findChild<QLabel*>(QStringLiteral("timing"))
-                    ->text()
-                    .contains(QStringLiteral("; Auflösung der Uhr: ")));
     const QJsonArray charts = book[QStringLiteral("charts")].toArray();
     ASSERT_EQ(charts.size(), 2);
     const std::array<Figure, 2> figures = {Figure::Mean, Figure::Time};
     for (qsizetype k = 0; k < charts.size(); ++k) {
         const QJsonValue chart = charts[k];
         EXPECT_TRUE(chart[QStringLiteral("scatter")].toBool());
-        EXPECT_EQ(chart[QStringLiteral("series")].toInt(), 3);
+        EXPECT_EQ(chart[QStringLiteral("series")].toInt(), seriesPerChart);
         EXPECT_EQ(chart[QStringLiteral("logBases")].toArray(), QJsonArray({10, 10}));
         // The numbers a chart keeps for itself are the table's.
         const QJsonArray values = chart[QStringLiteral("values")].toArray();
@@ -251,6 +252,9 @@ TEST_F(SeriesSaving, WritesAWorkbookWithTheTablesNumbersAndScatterCharts) {
             ASSERT_LT(s, values.size());
             const QJsonArray x = values[s][QStringLiteral("x")].toArray();
             const QJsonArray y = values[s][QStringLiteral("y")].toArray();
+            // Named as the window's legend names the line.
+            EXPECT_EQ(values[s][QStringLiteral("name")].toString().toStdString(),
+                      MeasuredName(table, column.algorithm, *column.searchCase));
             ++s;
             ASSERT_EQ(x.size(), static_cast<qsizetype>(table.rows.size()));
             ASSERT_EQ(y.size(), static_cast<qsizetype>(table.rows.size()));
@@ -267,6 +271,15 @@ TEST_F(SeriesSaving, WritesAWorkbookWithTheTablesNumbersAndScatterCharts) {
     std::cout << "workbook read back: " << rows.size() << " rows, " << headers.size()
               << " columns of numbers under their headers, " << charts.size()
               << " scatter charts\n";
+}
+
+TEST_F(SeriesSaving, WritesAWorkbookWithTheTablesNumbersAndScatterCharts) {
+    ASSERT_TRUE(window_->SaveTo(Path(QStringLiteral("reihe.csv"))));
+    ExpectWorkbookOfTheTable(Path(QStringLiteral("reihe.xlsx")), window_->Results(), 3);
+    // The window names the resolution as the workbook does.
+    EXPECT_TRUE(window_->findChild<QLabel*>(QStringLiteral("timing"))
+                    ->text()
+                    .contains(QStringLiteral("; Auflösung der Uhr: ")));
 }
 
 // Where the test is run in a desktop's locale, the C library really writes
@@ -472,11 +485,8 @@ namespace {
 // shown on a German desktop is the program's own CSV text,
 // every number with its decimals, and the clock's cost and the time per
 // comparison with the window's. Skipped where LibreOffice is not installed.
-TEST_F(SeriesSaving, LibreOfficeShowsTheWorkbookAsTheCsvFile) {
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
-    const QString csv = Path(QStringLiteral("reihe.csv"));
-    ASSERT_TRUE(window_->SaveTo(csv));
+void ExpectLibreOfficeShowsTheCsv(const QString& office, const QString& xlsx,
+                                  const SeriesTable& table) {
     const QTemporaryDir profile;
     const QTemporaryDir shown;
     QProcess calc;
@@ -490,15 +500,14 @@ TEST_F(SeriesSaving, LibreOfficeShowsTheWorkbookAsTheCsvFile) {
          QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
          QStringLiteral("--convert-to"),
          QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1,,1031,false,false,true"),
-         QStringLiteral("--outdir"), shown.path(), Path(QStringLiteral("reihe.xlsx"))});
+         QStringLiteral("--outdir"), shown.path(), xlsx});
     ASSERT_TRUE(calc.waitForFinished(120'000)) << "LibreOffice did not end";
     ASSERT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
     const QStringList lines =
-        QString::fromUtf8(Contents(QDir(shown.path()).filePath(QStringLiteral("reihe.csv"))))
+        QString::fromUtf8(
+            Contents(QDir(shown.path()).filePath(QFileInfo(xlsx).baseName() + ".csv")))
             .split(QLatin1Char('\n'));
-    const QStringList expected =
-        QString::fromStdString(CsvText(window_->Results())).split(QLatin1Char('\n'));
-    const SeriesTable& table = window_->Results();
+    const QStringList expected = QString::fromStdString(CsvText(table)).split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), static_cast<qsizetype>(table.rows.size() + 4));
     for (std::size_t r = 0; r <= table.rows.size(); ++r) {
         const auto i = static_cast<qsizetype>(r);
@@ -519,6 +528,39 @@ TEST_F(SeriesSaving, LibreOfficeShowsTheWorkbookAsTheCsvFile) {
     const std::string slope = GermanNumber(*NanosecondsPerComparison(table), kTimingDecimals);
     EXPECT_TRUE(lines[timing + 1].contains(QStringLiteral(";") + QString::fromStdString(slope)))
         << lines[timing + 1].toStdString();
+}
+
+TEST_F(SeriesSaving, LibreOfficeShowsTheWorkbookAsTheCsvFile) {
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    ASSERT_TRUE(window_->SaveTo(Path(QStringLiteral("reihe.csv"))));
+    ExpectLibreOfficeShowsTheCsv(office, Path(QStringLiteral("reihe.xlsx")), window_->Results());
+}
+
+// A series of both searches, the binary one on its ascending fill.
+class SeriesSavingBoth : public SeriesSaving {
+protected:
+    SeriesSettings Settings() const override {
+        SeriesSettings settings = ShortSeries();
+        settings.algorithms = AlgorithmChoice::Both;
+        return settings;
+    }
+};
+
+// Both searches' columns, each header naming its search, and in each chart
+// a series for each search's case, the binary search's named after it.
+TEST_F(SeriesSavingBoth, WritesAWorkbookOfBothSearches) {
+    ASSERT_TRUE(window_->SaveTo(Path(QStringLiteral("beide.csv"))));
+    const SeriesTable& table = window_->Results();
+    ASSERT_EQ(SeriesColumns(table).size(), 27u);
+    ExpectWorkbookOfTheTable(Path(QStringLiteral("beide.xlsx")), table, 6);
+}
+
+TEST_F(SeriesSavingBoth, LibreOfficeShowsTheWorkbookOfBothSearchesAsTheCsvFile) {
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    ASSERT_TRUE(window_->SaveTo(Path(QStringLiteral("beide.csv"))));
+    ExpectLibreOfficeShowsTheCsv(office, Path(QStringLiteral("beide.xlsx")), window_->Results());
 }
 
 }  // namespace

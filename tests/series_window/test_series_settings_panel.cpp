@@ -115,9 +115,9 @@ TEST_F(SettingsPanelTest, EveryControlHasALabelWithAnAccessKey) {
         ASSERT_GE(marker, 0) << box->text().toStdString();
         keys << box->text().mid(marker + 1, 1).toLower();
     }
-    EXPECT_EQ(keys.size(), 10);
+    EXPECT_EQ(keys.size(), 11);
     keys.removeDuplicates();
-    EXPECT_EQ(keys.size(), 10) << "two controls share an access key";
+    EXPECT_EQ(keys.size(), 11) << "two controls share an access key";
 }
 
 }  // namespace

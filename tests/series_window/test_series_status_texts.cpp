@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::size_t kLinear = AlgorithmIndex(SearchAlgorithm::Linear);
+
 struct RunningCase {
     const char* name;
     SeriesProgress progress;
@@ -77,8 +79,8 @@ SeriesTable WithWorstCase(double atThousand, double atTwoThousand) {
     table.rows[0].dimension = 1000;
     table.rows[1].dimension = 2000;
     const std::size_t worst = CaseIndex(SearchCase::Worst);
-    table.rows[0].cases[worst].medianMicroseconds = atThousand;
-    table.rows[1].cases[worst].medianMicroseconds = atTwoThousand;
+    table.rows[0].figures[kLinear][worst].medianMicroseconds = atThousand;
+    table.rows[1].figures[kLinear][worst].medianMicroseconds = atTwoThousand;
     return table;
 }
 
@@ -105,23 +107,45 @@ TEST(ChartSummaries, SayHowEachMeasuredCaseGrows) {
     table.cases[CaseIndex(SearchCase::Average)] = false;
     const std::size_t worst = CaseIndex(SearchCase::Worst);
     const std::size_t best = CaseIndex(SearchCase::Best);
-    table.rows[0].cases[worst].meanComparisons = 1000;
-    table.rows[1].cases[worst].meanComparisons = 2000;
-    table.rows[0].cases[best].meanComparisons = 1;
-    table.rows[1].cases[best].meanComparisons = 1;
-    table.rows[0].cases[best].medianMicroseconds = 0.02;
-    table.rows[1].cases[best].medianMicroseconds = 0.02;
+    table.rows[0].figures[kLinear][worst].meanComparisons = 1000;
+    table.rows[1].figures[kLinear][worst].meanComparisons = 2000;
+    table.rows[0].figures[kLinear][best].meanComparisons = 1;
+    table.rows[1].figures[kLinear][best].meanComparisons = 1;
+    table.rows[0].figures[kLinear][best].medianMicroseconds = 0.02;
+    table.rows[1].figures[kLinear][best].medianMicroseconds = 0.02;
     EXPECT_EQ(ComparisonsSummary(table).toStdString(),
               "Schlechtester Fall von 1000 bis 2000 Vergleiche, wächst wie N. Bester Fall immer 1 "
               "Vergleich.");
     EXPECT_EQ(TimesSummary(table).toStdString(),
               "Schlechtester Fall von 0,500 bis 0,780 Mikrosekunden je Suche, wächst langsamer "
               "als N. Bester Fall immer 0,020 Mikrosekunden je Suche.");
-    table.rows[1].cases[best].medianMicroseconds = 0.025;
+    table.rows[1].figures[kLinear][best].medianMicroseconds = 0.025;
     EXPECT_TRUE(TimesSummary(table).endsWith(
         "Bester Fall von 0,020 bis 0,025 Mikrosekunden je Suche, bleibt etwa gleich."))
         << TimesSummary(table).toStdString();
     EXPECT_EQ(ComparisonsSummary(TableOf(0, 0, false)).toStdString(), "Noch nichts gemessen.");
+}
+
+// Beside the binary search each sentence names its search, the linear one's
+// first; the binary search's worst case grows more slowly than N.
+TEST(ChartSummaries, NameTheSearchOfEachSentenceBesideTheBinarySearch) {
+    SeriesTable table = WithWorstCase(0.5, 0.78);
+    table.algorithms = {true, true};
+    table.cases = {false, false, true};
+    const std::size_t worst = CaseIndex(SearchCase::Worst);
+    const std::size_t binary = AlgorithmIndex(SearchAlgorithm::Binary);
+    table.rows[0].figures[kLinear][worst].meanComparisons = 1000;
+    table.rows[1].figures[kLinear][worst].meanComparisons = 2000;
+    table.rows[0].figures[binary][worst].meanComparisons = 10;
+    table.rows[1].figures[binary][worst].meanComparisons = 11;
+    EXPECT_EQ(ComparisonsSummary(table).toStdString(),
+              "Lineare Suche, schlechtester Fall von 1000 bis 2000 Vergleiche, wächst wie N. "
+              "Binäre Suche, schlechtester Fall von 10 bis 11 Vergleiche, bleibt etwa gleich.");
+    EXPECT_EQ(SlopeName(table),
+              "ns je Vergleich der linearen Suche (Steigung ihres schlechtesten "
+              "Falls)");
+    table.algorithms = {true, false};
+    EXPECT_EQ(SlopeName(table), "ns je Vergleich (Steigung des schlechtesten Falls)");
 }
 
 }  // namespace

@@ -57,12 +57,12 @@ TEST_P(ShortSeriesTest, FillsTheTableWithTheCoresFigures) {
     EXPECT_EQ(table->horizontalHeaderItem(7)->text(), "schlechtester\nFall\nLaufzeit\nµs (Median)");
     for (int r = 0; r < table->rowCount(); ++r) {
         const SeriesRow& row = expected.rows[static_cast<std::size_t>(r)];
-        const std::vector<std::string> cells = RowCells(row, expected.cases, ColumnSet::Overview);
+        const std::vector<std::string> cells = RowCells(row, expected, ColumnSet::Overview);
         for (int c = 0; c < kCountColumns; ++c) {
             EXPECT_EQ(table->item(r, c)->text().toStdString(), cells[static_cast<std::size_t>(c)])
                 << "row " << r << ", column " << c;
         }
-        const CaseFigures& worst = row.cases[CaseIndex(SearchCase::Worst)];
+        const CaseFigures& worst = row.Of(SearchAlgorithm::Linear, SearchCase::Worst);
         EXPECT_EQ(table->item(r, 4)->toolTip(), QStringLiteral("Minimum: %1, Maximum: %2")
                                                     .arg(worst.fewestComparisons)
                                                     .arg(worst.mostComparisons));
@@ -108,8 +108,10 @@ TEST_P(ShortSeriesTest, DrawsBothChartsWithAxesOfTheSpacing) {
         for (int i = 0; i < 5; ++i) {
             const SeriesRow& row = rows[static_cast<std::size_t>(i)];
             const double n = row.dimension;
-            EXPECT_EQ(measured->at(i), QPointF(n, row.cases[CaseIndex(c)].meanComparisons));
-            EXPECT_EQ(times->at(i), QPointF(n, row.cases[CaseIndex(c)].medianMicroseconds));
+            EXPECT_EQ(measured->at(i),
+                      QPointF(n, row.Of(SearchAlgorithm::Linear, c).meanComparisons));
+            EXPECT_EQ(times->at(i),
+                      QPointF(n, row.Of(SearchAlgorithm::Linear, c).medianMicroseconds));
             const double line = c == SearchCase::Best      ? 1
                                 : c == SearchCase::Average ? (n + 1) / 2
                                                            : n;
@@ -120,7 +122,7 @@ TEST_P(ShortSeriesTest, DrawsBothChartsWithAxesOfTheSpacing) {
     ASSERT_EQ(exact->count(), 5);
     for (int i = 0; i < 5; ++i) {
         const SeriesRow& row = rows[static_cast<std::size_t>(i)];
-        EXPECT_EQ(exact->at(i), QPointF(row.dimension, row.exactAverageComparisons));
+        EXPECT_EQ(exact->at(i), QPointF(row.dimension, row.ExactAverage(SearchAlgorithm::Linear)));
     }
 }
 
@@ -182,8 +184,9 @@ TEST_F(SeriesWindowTest, CancelKeepsTheCompleteSteps) {
     EXPECT_EQ(window_->Comparisons()->Measured(SearchCase::Worst)->count(),
               static_cast<int>(rows.size()));
     for (const SeriesRow& row : rows) {
-        EXPECT_EQ(row.cases[CaseIndex(SearchCase::Worst)].fewestComparisons, row.dimension);
-        EXPECT_EQ(row.cases[CaseIndex(SearchCase::Best)].mostComparisons, 1);
+        EXPECT_EQ(row.Of(SearchAlgorithm::Linear, SearchCase::Worst).fewestComparisons,
+                  row.dimension);
+        EXPECT_EQ(row.Of(SearchAlgorithm::Linear, SearchCase::Best).mostComparisons, 1);
     }
     // Rounding merges a few of the 200 steps at the small end of the range.
     const std::size_t stepCount = StepDimensions(10, 999'999, 200, Spacing::Logarithmic).size();
@@ -266,9 +269,9 @@ TEST_F(SeriesWindowTest, AccessKeysAreUnique) {
     for (auto* button : window_->findChildren<QAbstractButton*>()) {
         if (button->text().contains('&')) keys << button->text().section('&', 1).left(1).toLower();
     }
-    EXPECT_EQ(keys.size(), 14);
+    EXPECT_EQ(keys.size(), 15);
     keys.removeDuplicates();
-    EXPECT_EQ(keys.size(), 14) << keys.join(' ').toStdString();
+    EXPECT_EQ(keys.size(), 15) << keys.join(' ').toStdString();
 }
 
 }  // namespace
