@@ -5,7 +5,8 @@
 // also reports the heap it holds at its peak beside the size of its table.
 // The same series in slices of 6 ms, as the window runs it, reports its
 // longest slice. The same series of both searches, the binary one on its
-// ascending fill, reports its ratio to the linear search's alone.
+// ascending fill, reports its ratio to the linear search's alone, and in
+// slices its longest slice.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -122,9 +123,11 @@ void BothSearchesSeries(benchmark::State& state) {
     if (linearSeconds > 0) state.counters["ratio_to_linear"] = seconds / linearSeconds;
 }
 
-// The default series in slices of 6 ms: the longest slice, and how many.
+// The default series in slices of 6 ms, of the linear search or (with the
+// argument 1) of both: the longest slice, and how many.
 void DefaultSeriesInSlices(benchmark::State& state) {
-    const SeriesSettings settings = DefaultSeries();
+    SeriesSettings settings = DefaultSeries();
+    if (state.range(0) == 1) settings.algorithms = AlgorithmChoice::Both;
     QuietObserver observer;
     double longest = 0;
     std::int64_t slices = 0;
@@ -156,4 +159,4 @@ void operator delete[](void* block, std::size_t) noexcept { Release(block); }
 BENCHMARK(BareFillsAndScans)->Unit(benchmark::kMillisecond);
 BENCHMARK(DefaultSeriesRun)->Name("DefaultSeries")->Unit(benchmark::kMillisecond);
 BENCHMARK(BothSearchesSeries)->Unit(benchmark::kMillisecond);
-BENCHMARK(DefaultSeriesInSlices)->Unit(benchmark::kMillisecond);
+BENCHMARK(DefaultSeriesInSlices)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
