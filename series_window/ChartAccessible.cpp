@@ -25,8 +25,12 @@ QString ChartAccessible::text(QAccessible::Text t) const {
         case QAccessible::Name:
             return title;
         case QAccessible::Description: {
-            QString text = QStringLiteral("Diagramm ") + title +
-                           QStringLiteral(" über der Dimension N, ein Punkt je Schritt und Fall. ");
+            const bool both = static_cast<SeriesChartView*>(widget())->Measured().Measured(
+                SearchAlgorithm::Binary);
+            QString text =
+                QStringLiteral("Diagramm ") + title +
+                QStringLiteral(" über der Dimension N, ein Punkt je Schritt") +
+                (both ? QStringLiteral(", Suche und Fall. ") : QStringLiteral(" und Fall. "));
             if (!widget()->accessibleDescription().isEmpty()) {
                 text += widget()->accessibleDescription() + QLatin1Char(' ');
             }

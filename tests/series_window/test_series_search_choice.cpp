@@ -175,6 +175,15 @@ TEST_F(SearchChoice, BothSearchesAreDrawnBesideTheirExpectedLines) {
             table.rows[static_cast<std::size_t>(i)].Of(kBinary, SearchCase::Worst).mostComparisons,
             FloorLog2(n) + 1);
     }
+    for (SeriesChartView* chart :
+         {static_cast<SeriesChartView*>(comparisons), static_cast<SeriesChartView*>(times)}) {
+        const QString description =
+            QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description);
+        EXPECT_TRUE(description.contains("ein Punkt je Schritt, Suche und Fall."))
+            << description.toStdString();
+        EXPECT_TRUE(description.contains("Binäre Suche, schlechtester Fall von "))
+            << description.toStdString();
+    }
     ResultsTable* results = window_->Table();
     EXPECT_EQ(results->horizontalHeaderItem(1)->text(),
               "Lineare\nSuche\nbester\nFall\nVergleiche\n(Mittelwert)");
