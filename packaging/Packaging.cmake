@@ -1,18 +1,12 @@
-# Installs the program the way desktop programs are installed (program file,
-# desktop entry, theme icons, AppStream metadata) and has CPack build a Debian
-# package from that.
+# Installs every program the way desktop programs are installed (program
+# file, desktop entry, theme icons), the AppStream metadata that lists them,
+# and has CPack build a Debian package from that.
 include(GNUInstallDirs)
 
-# The one name under which the desktop entry, the icons and the metadata
-# belong together.
-set(SUCHEN_APP_ID org.example.suchen_auf_vorhandensein)
 set(SUCHEN_SCREENSHOT_URL "" CACHE STRING
   "Web address (https) of the published docs/screenshot.png for the AppStream metadata; none when empty")
 
 set(SUCHEN_PACKAGING_DIR ${PROJECT_BINARY_DIR}/packaging)
-set(SUCHEN_DESKTOP_ENTRY ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_APP_ID}.desktop)
-set(SUCHEN_ICON_PNG ${SUCHEN_PACKAGING_DIR}/${SUCHEN_APP_ID}.png)
-set(SUCHEN_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_APP_ID}.svg)
 set(SUCHEN_METAINFO ${SUCHEN_PACKAGING_DIR}/${SUCHEN_APP_ID}.metainfo.xml)
 file(MAKE_DIRECTORY ${SUCHEN_PACKAGING_DIR})
 
@@ -29,27 +23,30 @@ function(suchen_add_icon TARGET WRITER LIBRARY OUTPUT)
     COMMENT "Writing the 32 x 32 icon ${name}"
     VERBATIM)
   add_custom_target(${TARGET} ALL DEPENDS ${OUTPUT})
+  add_dependencies(all_programs ${TARGET})
 endfunction()
 
-# The measurement series, the second program of the package, with a desktop
-# entry and icons of its own; the metadata lists it as a second launchable.
-set(SUCHEN_SERIES_ID ${SUCHEN_APP_ID}.messreihe)
-set(SUCHEN_SERIES_DESKTOP_ENTRY ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_SERIES_ID}.desktop)
-set(SUCHEN_SERIES_ICON_PNG ${SUCHEN_PACKAGING_DIR}/${SUCHEN_SERIES_ID}.png)
-set(SUCHEN_SERIES_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_SERIES_ID}.svg)
-suchen_add_icon(series_icon write_series_icon series_window ${SUCHEN_SERIES_ICON_PNG})
-
-# The scan step by step, the third program, likewise with its own desktop
-# entry and icons and a third launchable in the metadata.
-set(SUCHEN_STEPS_ID ${SUCHEN_APP_ID}.schrittweise)
-set(SUCHEN_STEPS_DESKTOP_ENTRY ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_STEPS_ID}.desktop)
-set(SUCHEN_STEPS_ICON_PNG ${SUCHEN_PACKAGING_DIR}/${SUCHEN_STEPS_ID}.png)
-set(SUCHEN_STEPS_ICON_SVG ${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_STEPS_ID}.svg)
-suchen_add_icon(steps_icon write_steps_icon steps_window ${SUCHEN_STEPS_ICON_PNG})
-
-# The 32 x 32 theme icon is the window's icon, written by the program's own
-# drawing code.
-suchen_add_icon(suchen_icon write_icon window ${SUCHEN_ICON_PNG})
+# Each program with its desktop entry and its icons, the 32 x 32 theme icon
+# being its window's icon, written by the program's own drawing code; the
+# metadata lists it as a launchable.
+suchen_programs(programs)
+set(SUCHEN_LAUNCHABLES "")
+foreach(program IN LISTS programs)
+  suchen_program_value(id ${program} ID)
+  suchen_program_value(short ${program} SHORT_NAME)
+  suchen_program_value(writer ${program} ICON_WRITER)
+  suchen_program_value(library ${program} LIBRARY)
+  suchen_program_value(entry ${program} DESKTOP_ENTRY)
+  suchen_program_value(svg ${program} ICON_SVG)
+  set(png ${SUCHEN_PACKAGING_DIR}/${id}.png)
+  suchen_add_icon(${short}_icon ${writer} ${library} ${png})
+  install(TARGETS ${program})
+  install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+  install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  list(APPEND SUCHEN_LAUNCHABLES "  <launchable type=\"desktop-id\">${id}.desktop</launchable>")
+endforeach()
+list(JOIN SUCHEN_LAUNCHABLES "\n" SUCHEN_LAUNCHABLES)
 
 set(SUCHEN_SCREENSHOTS "")
 if(SUCHEN_SCREENSHOT_URL)
@@ -64,20 +61,7 @@ if(SUCHEN_SCREENSHOT_URL)
   </screenshots>]] SUCHEN_SCREENSHOTS @ONLY)
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/${SUCHEN_APP_ID}.metainfo.xml.in ${SUCHEN_METAINFO} @ONLY)
-
-install(TARGETS Suchen)
-install(FILES ${SUCHEN_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${SUCHEN_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
-install(FILES ${SUCHEN_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${SUCHEN_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(TARGETS Messreihe)
-install(FILES ${SUCHEN_SERIES_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${SUCHEN_SERIES_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
-install(FILES ${SUCHEN_SERIES_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(TARGETS Schrittweise)
-install(FILES ${SUCHEN_STEPS_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${SUCHEN_STEPS_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
-install(FILES ${SUCHEN_STEPS_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME suchen-auf-vorhandensein)

@@ -1,28 +1,14 @@
-# The programs in the browser. Every program of app/ is linked with what a
+# The programs in the browser. Every program is linked with what a
 # page needs (caught exceptions; asyncify, without which a nested event loop
 # such as a context menu or an error box spins forever), and the target
 # web_site assembles the static site, build/web/site, and its zip from the
 # programs, their desktop entries and icons.
-set(SUCHEN_APP_ID org.example.suchen_auf_vorhandensein)
 set(SUCHEN_WEB_DIR ${CMAKE_CURRENT_LIST_DIR}/web)
 set(SUCHEN_SITE ${PROJECT_BINARY_DIR}/site)
 set(SUCHEN_SITE_ZIP ${PROJECT_BINARY_DIR}/suchen-auf-vorhandensein-${PROJECT_VERSION}-web.zip)
 find_program(SUCHEN_PYTHON python3 REQUIRED)
 
-# The smallest page, in CSS pixels, that shows a program's whole window at
-# its own size; a tablet shows a smaller page zoomed out to that size.
-set(SUCHEN_WEB_WINDOW_Suchen 925x606)
-set(SUCHEN_WEB_WINDOW_Messreihe 1000x700)
-set(SUCHEN_WEB_WINDOW_Schrittweise 1280x900)
-
-get_property(app_targets DIRECTORY ${PROJECT_SOURCE_DIR}/app PROPERTY BUILDSYSTEM_TARGETS)
-set(SUCHEN_WEB_PROGRAMS "")
-foreach(target IN LISTS app_targets)
-  get_target_property(type ${target} TYPE)
-  if(type STREQUAL "EXECUTABLE")
-    list(APPEND SUCHEN_WEB_PROGRAMS ${target})
-  endif()
-endforeach()
+suchen_programs(SUCHEN_WEB_PROGRAMS)
 
 set(programs "")
 set(program_files "")
@@ -31,17 +17,12 @@ foreach(target IN LISTS SUCHEN_WEB_PROGRAMS)
   # What qt_add_executable would add: the memory and the runtime functions
   # that Qt's platform calls.
   qt_finalize_target(${target})
-  if(target STREQUAL "Suchen")
-    set(id ${SUCHEN_APP_ID})
-  else()
-    string(TOLOWER ${target} lower)
-    set(id ${SUCHEN_APP_ID}.${lower})
-  endif()
-  if(NOT DEFINED SUCHEN_WEB_WINDOW_${target})
-    message(FATAL_ERROR "The page of ${target} needs SUCHEN_WEB_WINDOW_${target} in packaging/Web.cmake")
-  endif()
-  list(APPEND programs
-    "${target}|${PROJECT_SOURCE_DIR}/packaging/${id}.desktop|${PROJECT_SOURCE_DIR}/packaging/${id}.svg|${SUCHEN_WEB_WINDOW_${target}}")
+  # The page's smallest size shows the whole window at its own size; a
+  # tablet shows a smaller page zoomed out to that size.
+  suchen_program_value(entry ${target} DESKTOP_ENTRY)
+  suchen_program_value(svg ${target} ICON_SVG)
+  suchen_program_value(page ${target} PAGE)
+  list(APPEND programs "${target}|${entry}|${svg}|${page}")
   list(APPEND program_files $<TARGET_FILE_DIR:${target}>/${target}.js $<TARGET_FILE_DIR:${target}>/${target}.wasm)
 endforeach()
 

@@ -1,9 +1,8 @@
-# The programs for 64-bit Windows. Every program of app/ becomes a program
-# without a console window, with its icon and a German version resource; the
+# The programs for 64-bit Windows. Every program becomes a program without a
+# console window, with its icon and a German version resource; the
 # build's program folder (bin) gets what they load at run time, so that the
 # tests run there under Wine; the target windows_packages assembles the
 # installed folder and makes the MSI and the portable zip from it.
-set(SUCHEN_APP_ID org.example.suchen_auf_vorhandensein)
 set(SUCHEN_PRODUCT "Suchen auf Vorhandensein")
 # The maker, as the programs' version resource and the uninstall entry name it.
 set(SUCHEN_PUBLISHER "Entwicklerteam Suchen auf Vorhandensein")
@@ -39,33 +38,12 @@ foreach(face DejaVuSans DejaVuSans-Bold DejaVuSansMono DejaVuSansMono-Bold DejaV
   list(APPEND SUCHEN_FONTS /usr/share/fonts/truetype/dejavu/${face}.ttf)
 endforeach()
 
-# A value of the program's desktop entry, "" where it has none.
-function(suchen_desktop_value entry key result)
-  file(STRINGS ${entry} lines REGEX "^${key}=" ENCODING UTF-8)
-  set(value "")
-  if(lines)
-    list(GET lines 0 line)
-    string(REGEX REPLACE "^[^=]*=" "" value "${line}")
-  endif()
-  set(${result} "${value}" PARENT_SCOPE)
-endfunction()
-
 # The program's icon and version resource, drawn from its scalable icon and
-# desktop entry (the main program's carry the package's name, every other
-# program's the name with its own in lower case behind a dot). Gives the
-# Start-menu name: the German generic name, else the name.
+# desktop entry. Gives the Start-menu name: the German generic name, else the
+# name.
 function(suchen_windows_program program start_menu_name)
-  if(program STREQUAL "Suchen")
-    set(id ${SUCHEN_APP_ID})
-  else()
-    string(TOLOWER ${program} lower)
-    set(id ${SUCHEN_APP_ID}.${lower})
-  endif()
-  set(entry ${PROJECT_SOURCE_DIR}/packaging/${id}.desktop)
-  set(svg ${PROJECT_SOURCE_DIR}/packaging/${id}.svg)
-  if(NOT EXISTS ${entry} OR NOT EXISTS ${svg})
-    message(FATAL_ERROR "The Windows program ${program} needs packaging/${id}.desktop and packaging/${id}.svg")
-  endif()
+  suchen_program_value(entry ${program} DESKTOP_ENTRY)
+  suchen_program_value(svg ${program} ICON_SVG)
   suchen_desktop_value(${entry} "Name" TITLE)
   suchen_desktop_value(${entry} "GenericName\\[de\\]" generic)
   suchen_desktop_value(${entry} "Comment\\[de\\]" DESCRIPTION)
@@ -95,16 +73,11 @@ function(suchen_windows_program program start_menu_name)
   set(${start_menu_name} "${menu_name}" PARENT_SCOPE)
 endfunction()
 
-get_property(app_targets DIRECTORY ${PROJECT_SOURCE_DIR}/app PROPERTY BUILDSYSTEM_TARGETS)
-set(SUCHEN_PROGRAMS "")
+suchen_programs(SUCHEN_PROGRAMS)
 set(SUCHEN_MENU_ENTRIES "")
-foreach(target IN LISTS app_targets)
-  get_target_property(type ${target} TYPE)
-  if(type STREQUAL "EXECUTABLE")
-    suchen_windows_program(${target} menu_name)
-    list(APPEND SUCHEN_PROGRAMS ${target})
-    list(APPEND SUCHEN_MENU_ENTRIES "${target}.exe=${menu_name}")
-  endif()
+foreach(target IN LISTS SUCHEN_PROGRAMS)
+  suchen_windows_program(${target} menu_name)
+  list(APPEND SUCHEN_MENU_ENTRIES "${target}.exe=${menu_name}")
 endforeach()
 
 # Runs the deployment script for FOLDER and the given programs.

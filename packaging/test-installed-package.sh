@@ -58,7 +58,7 @@ trap clean_up EXIT
 build_package() {
     sh scripts/setup.sh
     cmake --preset default
-    cmake --build --preset default --target Suchen suchen_icon Messreihe series_icon Schrittweise steps_icon
+    cmake --build --preset default --target all_programs
     rm -rf "$OUTPUT"
     (cd "$BUILD" && cpack -B "$OUTPUT")
     DEB=$(find "$OUTPUT" -maxdepth 1 -name '*.deb')

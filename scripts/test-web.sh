@@ -9,6 +9,6 @@ sh scripts/install-packages.sh chromium webkit2gtk-driver firefox-esr tesseract-
     xvfb xauth xdotool imagemagick
 # The Linux programs whose answers the pages must equal.
 cmake --preset default >/dev/null
-cmake --build --preset default --target Suchen Schrittweise
+cmake --build --preset default --target all_programs
 [ -f build/web/site/index.html ] || sh scripts/build-web.sh
 ctest --preset web

@@ -13,8 +13,10 @@ TimeChart::TimeChart(QWidget* parent)
 std::unique_ptr<SeriesChartView> TimeChart::Blank() const { return std::make_unique<TimeChart>(); }
 
 void TimeChart::MakeLines(const SeriesSettings& settings) {
-    // As many digits as a tick needs: the best case takes a few nanoseconds.
-    SetValueAxis(QString::fromUtf8(kTimeAxisTitle), QStringLiteral("%.3g"));
+    // As many digits as a tick needs: the best case takes a few nanoseconds,
+    // a slow machine's worst case milliseconds, and up to a million
+    // microseconds the ticks read as plain numbers, not as powers of ten.
+    SetValueAxis(QString::fromUtf8(kTimeAxisTitle), QStringLiteral("%.6g"));
     const SeriesTable measured = MeasuredBy(settings);
     for (const SearchAlgorithm a : kAllAlgorithms) {
         for (const SearchCase c : kAllCases) {

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLogValueAxis>
 #include <QProgressBar>
@@ -11,6 +13,7 @@
 #include <QValueAxis>
 #include <QXYSeries>
 #include <ostream>
+#include <vector>
 
 #include "ComparisonChart.h"
 #include "ResultsTable.h"
@@ -273,5 +276,50 @@ TEST_F(SeriesWindowTest, AccessKeysAreUnique) {
     keys.removeDuplicates();
     EXPECT_EQ(keys.size(), 15) << keys.join(' ').toStdString();
 }
+
+struct TimeRangeCase {
+    const char* name;
+    double fastest;
+    double slowest;
+};
+
+void PrintTo(const TimeRangeCase& c, std::ostream* out) { *out << c.name; }
+
+class TimeAxisTicks : public testing::TestWithParam<TimeRangeCase> {};
+
+// From a best case's nanoseconds to a slow machine's milliseconds, the time
+// axis's ticks read as plain numbers, never in a power-of-ten notation.
+TEST_P(TimeAxisTicks, ReadAsPlainNumbers) {
+    TimeChart chart;
+    chart.Reset(SeriesSettings());
+    std::vector<SeriesRow> rows(2);
+    rows[0].dimension = 10;
+    rows[1].dimension = 999999;
+    for (const SearchCase c : kAllCases) {
+        rows[0].Of(SearchAlgorithm::Linear, c).medianMicroseconds = GetParam().fastest;
+        rows[1].Of(SearchAlgorithm::Linear, c).medianMicroseconds = GetParam().slowest;
+    }
+    chart.AddRows(rows);
+    chart.resize(800, 500);
+    chart.show();
+    QTest::qWait(50);
+    const QRegularExpression plain(QStringLiteral("^[0-9.,]+$"));
+    const QRegularExpression power(QStringLiteral("[0-9][eE][+-]?[0-9]"));
+    int ticks = 0;
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible()) continue;
+        const QString shown = text->toPlainText();
+        EXPECT_FALSE(power.match(shown).hasMatch()) << shown.toStdString();
+        ticks += plain.match(shown).hasMatch() ? 1 : 0;
+    }
+    EXPECT_GE(ticks, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, TimeAxisTicks,
+                         testing::Values(TimeRangeCase{"nanoseconds", 0.002, 0.05},
+                                         TimeRangeCase{"milliseconds", 0.002, 5000},
+                                         TimeRangeCase{"slow_machine", 0.5, 50000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

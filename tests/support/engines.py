@@ -192,9 +192,11 @@ class Engine:
 
 
 class Chromium(Engine):
+    """Saves downloads into the folder DOWNLOADS, where one is given."""
+
     name = "chromium"
 
-    def __init__(self):
+    def __init__(self, downloads=None):
         super().__init__()
         profile = os.path.join(self.work, "profile")
         self.process = self.processes.start("chromium", [
@@ -212,6 +214,8 @@ class Chromium(Engine):
         self.messages = []
         self.call("Page.enable")
         self.call("Runtime.enable")
+        if downloads:
+            self.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
 
     def extra_flags(self):
         return []
@@ -384,16 +388,19 @@ class WebKit(WebDriverEngine):
 
 class Firefox(ActionEngine):
     """Firefox ESR through WebDriver BiDi, on a virtual display of its own:
-    headless, it draws no WebGL here."""
+    headless, it draws no WebGL here. Saves downloads into the folder
+    DOWNLOADS, where one is given, without asking."""
 
     name = "firefox"
 
-    def __init__(self):
+    def __init__(self, downloads=None):
         super().__init__()
         display = virtual_display(self.processes)
         port = free_port()
         profile = os.path.join(self.work, "profile")
         os.mkdir(profile)
+        if downloads:
+            write_download_settings(profile, downloads)
         environment = dict(os.environ, DISPLAY=display)
         environment.pop("WAYLAND_DISPLAY", None)
         self.processes.start("firefox", ["firefox-esr", f"--remote-debugging-port={port}", "--profile", profile,
@@ -440,6 +447,18 @@ class Firefox(ActionEngine):
     def perform(self, actions):
         self.call("input.performActions", context=self.context, actions=actions)
         self.call("input.releaseActions", context=self.context)
+
+
+def write_download_settings(profile, downloads):
+    """The profile's settings by which Firefox saves every download into the
+    folder at once, whatever its type."""
+    settings = {"browser.download.dir": downloads, "browser.download.folderList": 2,
+                "browser.download.useDownloadDir": True,
+                "browser.download.always_ask_before_handling_new_types": False,
+                "browser.download.start_downloads_in_tmp_dir": False, "browser.download.alwaysOpenPanel": False}
+    with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as prefs:
+        for name, value in settings.items():
+            prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
 
 
 def bidi_value(remote):

@@ -15,6 +15,9 @@ Usage: web_e2e.py CHECK ENGINE --site SITE --native APP_DIR --shots DIR
                   768x1024 shows the whole window; a tap is a click
   CHECK messages: the German messages where WebAssembly or WebGL is missing
                   (Chromium, each switched off)
+  CHECK series:   Messreihe's short series, then "Speichern": the six files
+                  arrive as downloads (Chromium, Firefox), the CSV's counts
+                  equal the Linux program's, the charts and the workbook whole
 """
 
 import argparse
@@ -24,6 +27,8 @@ import signal
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree
+import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import engines  # noqa: E402
@@ -31,8 +36,13 @@ import programs  # noqa: E402
 from engines import EngineError, wait_for  # noqa: E402
 from reading import bounding_box, read_text  # noqa: E402
 from static_server import Site  # noqa: E402
+from PIL import Image  # noqa: E402
 
 ENGINES = {"chromium": engines.Chromium, "webkit": engines.WebKit, "firefox": engines.Firefox}
+# The engines whose downloads land in a folder of the test's, and what they
+# name a download not yet complete.
+DOWNLOADING = ["chromium", "firefox"]
+PARTIAL_DOWNLOADS = (".crdownload", ".part")
 # The views: a desktop, a Chromebook, an iPad either way round; the iPad's
 # only where the engine has a tablet view (WebKitGTK is a desktop's WebKit).
 VIEWS = [(1920, 1080, False), (1366, 768, False), (1024, 768, True), (768, 1024, True)]
@@ -161,8 +171,8 @@ def fixed_columns(csv_text):
 def check_series(engine_name, arguments):
     """Messreihe: a short series by keyboard, then "Speichern": every file
     arrives as a download, the CSV's counts equal the Linux program's."""
-    if engine_name != "chromium":
-        return [f"downloads are read in Chromium only, not in {engine_name}"]
+    if engine_name not in DOWNLOADING:
+        return [f"downloads are read in {' and '.join(DOWNLOADING)}, not in {engine_name}"]
     native = subprocess.run([os.path.join(arguments.native, "Messreihe"), "--csv", "--bis=10000", "--schritte=5"],
                             capture_output=True, text=True, check=True).stdout
     downloads = os.path.join(arguments.shots, "downloads")
@@ -170,8 +180,7 @@ def check_series(engine_name, arguments):
     os.makedirs(downloads)
     site = Site(arguments.site)
     try:
-        with engines.Chromium() as view:
-            view.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        with ENGINES[engine_name](downloads=downloads) as view:
             image, box = open_program(view, site, "Messreihe")
             left, top, right, bottom = box
             view.click(left + 20, bottom - 8)
@@ -184,10 +193,10 @@ def check_series(engine_name, arguments):
                 wait_for("the series' end", lambda: "Fertig:" in read_text(
                     view.screenshot(), box, single_line=False), patience=120, interval=1)
             finally:
-                view.screenshot().save(os.path.join(arguments.shots, "Messreihe-chromium.png"))
+                view.screenshot().save(os.path.join(arguments.shots, f"Messreihe-{engine_name}.png"))
             view.press("alt+s")
             names = wait_for("six downloads", lambda: (lambda found: found if len(found) == 6 else None)(
-                sorted(name for name in os.listdir(downloads) if not name.endswith(".crdownload"))),
+                sorted(name for name in os.listdir(downloads) if not name.endswith(PARTIAL_DOWNLOADS))),
                 patience=60, interval=0.5)
     finally:
         site.close()
@@ -202,7 +211,26 @@ def check_series(engine_name, arguments):
         page = csv.read()
     if fixed_columns(page) != fixed_columns(native):
         failures.append(f"the page's CSV counts {fixed_columns(page)}, the Linux program's {fixed_columns(native)}")
-    return failures
+    return failures + chart_and_workbook_faults(downloads)
+
+
+def chart_and_workbook_faults(downloads):
+    """What is wrong with the downloaded charts and workbook: each chart a PNG
+    of 1600 x 1000 pixels and an SVG laid out at 800 x 500, the workbook a
+    spreadsheet with both charts."""
+    faults = []
+    for chart in ("vergleiche", "laufzeit"):
+        with Image.open(os.path.join(downloads, f"messreihe-{chart}.png")) as image:
+            if image.size != (1600, 1000):
+                faults.append(f"messreihe-{chart}.png is {image.size[0]} x {image.size[1]}, not 1600 x 1000")
+        root = xml.etree.ElementTree.parse(os.path.join(downloads, f"messreihe-{chart}.svg")).getroot()
+        if root.tag != "{http://www.w3.org/2000/svg}svg" or root.get("viewBox") != "0 0 800 500":
+            faults.append(f"messreihe-{chart}.svg is {root.tag} with the view {root.get('viewBox')}")
+    with zipfile.ZipFile(os.path.join(downloads, "messreihe.xlsx")) as workbook:
+        parts = set(workbook.namelist())
+    if not {"xl/workbook.xml", "xl/charts/chart1.xml", "xl/charts/chart2.xml"} <= parts:
+        faults.append(f"the workbook holds {sorted(parts)}, not a worksheet with two charts")
+    return faults
 
 
 class ChromiumWithout(engines.Chromium):

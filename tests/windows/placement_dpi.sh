@@ -1,10 +1,10 @@
 #!/bin/bash
-# The three programs' windows under Wine at a given screen density (96 or
-# 144 dpi, Wine's LogPixels), on a 1920 x 1080 screen with a window manager:
-# each whole window, the borders Wine draws included, inside the screen;
-# Messreihe and Schrittweise in its middle, not in a corner. Saves each
-# window as a picture.
-# Usage: placement_dpi.sh DPI ARTIFACT_DIR SUCHEN.exe MESSREIHE.exe SCHRITTWEISE.exe
+# The programs' windows under Wine at a given screen density (96 or 144 dpi,
+# Wine's LogPixels), on a 1920 x 1080 screen with a window manager: each
+# whole window, the borders Wine draws included, inside the screen; every
+# window but the main program's, which keeps a place of its own, in its
+# middle, not in a corner. Saves each window as a picture.
+# Usage: placement_dpi.sh DPI ARTIFACT_DIR MAIN.exe TITLE [PROGRAM.exe TITLE]...
 set -u
 DPI="$1"
 ARTIFACTS="$2"
@@ -41,8 +41,11 @@ check_program() {
     stop_program
 }
 
-check_program "$("$WINE" winepath -w "$1" | tr -d '\r')" "Suchen auf Vorhandensein" no
-check_program "$("$WINE" winepath -w "$2" | tr -d '\r')" "Messreihe: Suchen auf Vorhandensein" yes
-check_program "$("$WINE" winepath -w "$3" | tr -d '\r')" "Schritt für Schritt: Suchen auf Vorhandensein" yes
-[ "$failures" -eq 0 ] && echo "ok: at $DPI dpi every window lies on the screen, Messreihe and Schrittweise in its middle"
+centred=no
+while [ $# -ge 2 ]; do
+    check_program "$("$WINE" winepath -w "$1" | tr -d '\r')" "$2" "$centred"
+    centred=yes
+    shift 2
+done
+[ "$failures" -eq 0 ] && echo "ok: at $DPI dpi every window lies on the screen, all but the main window in its middle"
 [ "$failures" -eq 0 ]

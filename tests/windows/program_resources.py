@@ -3,8 +3,9 @@
 
 Each program is a GUI-subsystem executable (no console window opens beside
 it), carries an icon, and a version resource in German (language 0x0407)
-whose description and product name are its desktop entry's.
-Usage: program_resources.py OBJDUMP PROGRAM.exe=DESCRIPTION=PRODUCT...
+whose description and product name are its desktop entry's: its German
+comment, else its German generic name, and its name.
+Usage: program_resources.py OBJDUMP PROGRAM.exe=DESKTOP_ENTRY...
 """
 
 import subprocess
@@ -25,6 +26,16 @@ def version_string(data, key):
     while data[end:end + 2] != b"\0\0":
         end += 2
     return data[start:end].decode("utf-16-le")
+
+
+def desktop_values(entry):
+    values = {}
+    with open(entry, encoding="utf-8") as lines:
+        for line in lines:
+            key, sep, value = line.rstrip("\n").partition("=")
+            if sep:
+                values.setdefault(key, value)
+    return values
 
 
 def problems(objdump, program, description, product):
@@ -50,8 +61,10 @@ def main():
     objdump = sys.argv[1]
     failures = 0
     for entry in sys.argv[2:]:
-        program, description, product = entry.split("=")
-        for problem in problems(objdump, program, description, product):
+        program, desktop_entry = entry.split("=")
+        values = desktop_values(desktop_entry)
+        description = values.get("Comment[de]") or values["GenericName[de]"]
+        for problem in problems(objdump, program, description, values["Name"]):
             print(f"FAIL: {program}: {problem}")
             failures += 1
     if failures == 0:

@@ -1,17 +1,18 @@
 # shellcheck shell=sh
-# The sources of the Windows build, all found before anything is built: each
-# of Debian's source packages from the archive through a private deb-src entry
-# (the machine's apt configuration stays as it is), else its files in the
-# shared sources folder, checked against the checksums that the repository
-# keeps in scripts/windows-sources.sha256.
-# Sourced by build-windows.sh and by its test, which stubs fetch_from_archive.
+# The sources of the Qt that the Windows and the browser builds make, all
+# found before anything is built: each of Debian's source packages from the
+# archive through a private deb-src entry (the machine's apt configuration
+# stays as it is), else its files in the shared sources folder, checked
+# against the checksums that the repository keeps in scripts/qt-sources.sha256.
+# Sourced through qt_cache.sh by build-windows.sh and build-web.sh, and by its
+# test, which stubs fetch_from_archive.
 #
-# Needs SHARED_SOURCES (the fallback folder) and WINDOWS_SOURCE_SUMS (the
-# checksum list). Gives gather_windows_sources and unpack_windows_source.
+# Needs SHARED_SOURCES (the fallback folder) and QT_SOURCE_SUMS (the checksum
+# list). Gives gather_qt_sources and unpack_qt_source.
 
 # Debian's source packages as PACKAGE=VERSION, each with the upstream archive
 # of its sources that the shared folder may hold instead ("-": none).
-WINDOWS_SOURCES="
+QT_SOURCES="
 qt6-base=6.4.2+dfsg-10 -
 qt6-svg=6.4.2-2 qtsvg-everywhere-src-6.4.2.tar.xz
 qt6-charts=6.4.2-3 qtcharts-everywhere-src-6.4.2.tar.xz
@@ -53,7 +54,7 @@ fetch_from_shared() {
     [ "$#" -gt 0 ] || return 1
     for file in "$@"; do
         [ -f "$SHARED_SOURCES/$file" ] || return 1
-        expected=$(awk -v name="$file" '$2 == name { print $1 }' "$WINDOWS_SOURCE_SUMS")
+        expected=$(awk -v name="$file" '$2 == name { print $1 }' "$QT_SOURCE_SUMS")
         if [ "$(sha256sum <"$SHARED_SOURCES/$file" | cut -d ' ' -f 1)" != "$expected" ]; then
             differing="$differing $file"
             return 1
@@ -64,7 +65,7 @@ fetch_from_shared() {
 
 # The files of Debian's source package $1 that the checksum list names.
 debian_files() {
-    awk -v prefix="$1_" 'index($2, prefix) == 1 { print $2 }' "$WINDOWS_SOURCE_SUMS"
+    awk -v prefix="$1_" 'index($2, prefix) == 1 { print $2 }' "$QT_SOURCE_SUMS"
 }
 
 # Gathers one source package ($1=$2, upstream archive $3) into folder $4, each
@@ -88,10 +89,10 @@ gather_one() {
 # Gathers every source into folder $1. Names everything missing, and where it
 # was looked for, in one line on standard error and fails: the caller has
 # then built and deleted nothing.
-gather_windows_sources() {
+gather_qt_sources() {
     mkdir -p "$1"
     archive_dir=$(cd "$1" && pwd)/.apt missing="" differing=""
-    if [ "${SUCHEN_WINDOWS_ARCHIVE:-on}" = off ] || ! open_archive "$archive_dir"; then
+    if [ "${SUCHEN_QT_ARCHIVE:-on}" = off ] || ! open_archive "$archive_dir"; then
         archive_dir=""
     fi
     while read -r source upstream; do
@@ -104,15 +105,15 @@ gather_windows_sources() {
             missing="$missing, $entry"
         fi
     done <<EOF
-$WINDOWS_SOURCES
+$QT_SOURCES
 EOF
     rm -rf "$1/.apt"
     [ -n "$missing" ] || return 0
     where="the Debian archive's deb-src entry"
     [ -n "$archive_dir" ] || where="the Debian archive (not reachable)"
     other=""
-    [ -z "$differing" ] || other=" (with other checksums than scripts/windows-sources.sha256:$differing)"
-    echo "build-windows.sh: missing sources: ${missing#, }; looked in $where and in" \
+    [ -z "$differing" ] || other=" (with other checksums than scripts/qt-sources.sha256:$differing)"
+    echo "${0##*/}: missing sources: ${missing#, }; looked in $where and in" \
         "$SHARED_SOURCES$other (SUCHEN_SHARED_SOURCES names another folder)" >&2
     return 1
 }
@@ -120,13 +121,13 @@ EOF
 # Unpacks the gathered source of package $1 from folder $2 into "$1-src" in
 # the current folder: Debian's files where there are any, else the upstream
 # archive.
-unpack_windows_source() {
+unpack_qt_source() {
     dsc=$(find "$2" -maxdepth 1 -name "${1}_*.dsc" | head -n 1)
     if [ -n "$dsc" ]; then
         dpkg-source --no-check -x "$dsc" "$1-src" >/dev/null
         return
     fi
-    upstream=$(printf '%s\n' "$WINDOWS_SOURCES" | awk -v prefix="$1=" 'index($1, prefix) == 1 { print $2 }')
+    upstream=$(printf '%s\n' "$QT_SOURCES" | awk -v prefix="$1=" 'index($1, prefix) == 1 { print $2 }')
     mkdir "$1-src"
     tar -xf "$2/$upstream" -C "$1-src" --strip-components=1
 }

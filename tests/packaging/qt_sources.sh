@@ -1,10 +1,10 @@
 #!/bin/bash
-# The Windows build's source check alone (scripts/windows-sources.sh), in
-# seconds: the archive is stubbed, the shared folder is a fixture of small
+# The source check of the Windows and the browser builds alone
+# (scripts/qt_sources.sh), in seconds: the archive is stubbed, the shared folder is a fixture of small
 # files with a checksum list of their own. Empty, complete, a differing
 # checksum, the archive serving some packages (once only in part), and the
 # repository's own list against an empty folder.
-# Usage: windows_sources.sh SOURCE_DIR
+# Usage: qt_sources.sh SOURCE_DIR
 set -u
 SOURCE_DIR="$1"
 WORK=$(mktemp -d)
@@ -12,8 +12,8 @@ trap 'rm -rf "$WORK"' EXIT
 # shellcheck source=../failures.sh
 . "$(dirname "$0")/../failures.sh"
 
-# shellcheck source=../../scripts/windows-sources.sh
-. "$SOURCE_DIR/scripts/windows-sources.sh"
+# shellcheck source=../../scripts/qt_sources.sh
+. "$SOURCE_DIR/scripts/qt_sources.sh"
 
 # A fixture folder with every file a package list names: tar archives of one
 # folder each, so that unpacking can be checked too.
@@ -51,8 +51,8 @@ fetch_from_archive() { "$ARCHIVE_STUB" "$@"; }
 check() {
     local case_name=$1 want_code=$5 want_pattern=$6 want_files=$7 code=0
     local out="$WORK/out-$case_name" said="$WORK/$case_name.err"
-    SHARED_SOURCES=$2 WINDOWS_SOURCE_SUMS=$3 ARCHIVE_STUB=$4
-    gather_windows_sources "$out" >"$WORK/$case_name.out" 2>"$said" || code=$?
+    SHARED_SOURCES=$2 QT_SOURCE_SUMS=$3 ARCHIVE_STUB=$4
+    gather_qt_sources "$out" >"$WORK/$case_name.out" 2>"$said" || code=$?
     [ "$code" -eq "$want_code" ] || fail "$case_name: exit code $code, not $want_code ($(cat "$said"))"
     local lines
     lines=$(wc -l <"$said")
@@ -72,14 +72,14 @@ EVERY_PACKAGE="missing sources: qt6-base 6.4.2\+dfsg-10, qt6-svg 6.4.2-2 or qtsv
 check empty "$WORK/empty" "$WORK/sums" archive_serves_none 1 "$EVERY_PACKAGE" ""
 check complete "$COMPLETE" "$WORK/sums" archive_serves_none 0 "" "$ALL"
 check differing "$WORK/differing" "$WORK/sums" archive_serves_none 1 \
-    "missing sources: qt6-charts 6.4.2-3 or qtcharts-everywhere-src-6.4.2.tar.xz; .*other checksums than scripts/windows-sources.sha256: qtcharts-everywhere-src-6.4.2.tar.xz" \
+    "missing sources: qt6-charts 6.4.2-3 or qtcharts-everywhere-src-6.4.2.tar.xz; .*other checksums than scripts/qt-sources.sha256: qtcharts-everywhere-src-6.4.2.tar.xz" \
     "$(echo "$ALL" | sed 's/qtcharts[^ ]* //')"
 check archive_and_upstream "$WORK/upstream-only" "$WORK/sums" archive_serves_some 0 "" "$ALL"
-check repository_list "$WORK/empty" "$SOURCE_DIR/scripts/windows-sources.sha256" archive_serves_none 1 "$EVERY_PACKAGE" ""
+check repository_list "$WORK/empty" "$SOURCE_DIR/scripts/qt-sources.sha256" archive_serves_none 1 "$EVERY_PACKAGE" ""
 
 # What was gathered unpacks into PACKAGE-src: an upstream archive without its
 # top folder.
-(cd "$WORK" && unpack_windows_source qt6-svg "$WORK/out-complete") || fail "unpack_windows_source failed"
+(cd "$WORK" && unpack_qt_source qt6-svg "$WORK/out-complete") || fail "unpack_qt_source failed"
 [ "$(cat "$WORK/qt6-svg-src/name" 2>/dev/null)" = qtsvg-everywhere-src-6.4.2.tar.xz ] ||
     fail "qt6-svg-src does not hold the upstream archive's files"
 
