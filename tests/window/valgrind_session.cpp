@@ -3,6 +3,7 @@
 // with 0 when every step showed what it should, with 1 otherwise.
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 
@@ -57,5 +58,10 @@ int main(int argc, char** argv) {
     bool passed = false;
     QTimer::singleShot(0, &window, [&] { passed = Session(window); });
     const int code = application.exec();
+    // Painting hands large fills to Qt's global thread pool, whose threads
+    // end on their own some time later; waiting for them here ends and
+    // deletes each one before the program ends, where one still ending
+    // could otherwise be counted as lost.
+    QThreadPool::globalInstance()->waitForDone();
     return code == 0 && passed ? 0 : 1;
 }
