@@ -15,5 +15,8 @@ PseudocodeLine StartLine(SearchAlgorithm a);
 
 // The line, without indentation.
 std::string_view PseudocodeText(PseudocodeLine line);
+// The line in words for a screen reader's voice: no symbols, brackets or
+// colons, which a German voice reads out as words.
+std::string_view PseudocodeSpoken(PseudocodeLine line);
 // How far the line is indented, in levels.
 int PseudocodeDepth(PseudocodeLine line);

@@ -26,9 +26,9 @@ QString Shown(PseudocodeLine line, bool current, bool next) {
 }
 
 QString Told(PseudocodeLine line, bool current, bool next) {
-    QString text = Utf8Text(PseudocodeText(line));
-    if (current) text += QStringLiteral(" (aktuelle Zeile)");
-    if (next) text += QStringLiteral(" (als Nächstes)");
+    QString text = Utf8Text(PseudocodeSpoken(line));
+    if (current) text += QStringLiteral(", aktuelle Zeile");
+    if (next) text += QStringLiteral(", als Nächstes");
     return text;
 }
 

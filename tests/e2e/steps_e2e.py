@@ -40,7 +40,7 @@ DIMENSION = 20
 MINUS = "\u2212"
 CELL = re.compile(r"^Position (\d+), Wert (\u2212?\d+), (nicht erreicht|wird verglichen|verglichen|gefunden)$")
 READY = re.compile(r"^Bereit: gesucht wird (\u2212?\d+) unter (\d+) Positionen\.$")
-CURRENT_LINE = " (aktuelle Zeile)"
+CURRENT_LINE = ", aktuelle Zeile"
 EVENT_KINDS = (
     "object:property-change:accessible-name",
     "object:state-changed:selected",
@@ -172,12 +172,12 @@ def expected_states(k, values, searched):
 
 def expected_line(k, values, searched):
     if k == 0:
-        return "für Position von 0 bis N \u2212 1:"
+        return "für Position von 0 bis N minus 1"
     if k > len(values):
         return "antworte NEIN"
     if values[k - 1] == searched:
         return "antworte JA und halte an"
-    return "wenn Feld[Position] = gesucht:"
+    return "wenn Feld an der Position gleich gesucht ist"
 
 
 def check_scan_at(window, k, values, searched):

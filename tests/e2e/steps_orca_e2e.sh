@@ -229,14 +229,15 @@ if ((above >= DIMENSION - 1)); then
 fi
 expect_speech "Down goes a row down again" "Position $((DIMENSION - 1)), " Down
 cell_is $((DIMENSION - 1))
-expect_speech "Tab enters the pseudocode" "(aktuelle Zeile)" Tab
+expect_speech "Tab enters the pseudocode" ", aktuelle Zeile" Tab
+expect_heard_as_sentence
 current_line="$SPOKEN_LINE"
 expect_speech "Down goes to the line after the current one" "" Down
 if [ "$SPOKEN_LINE" = "$current_line" ]; then
     echo "FAIL: Down in the pseudocode stayed on the current line" >&2
     exit 1
 fi
-expect_speech "Up goes back to the current line" "(aktuelle Zeile)" Up
+expect_speech "Up goes back to the current line" ", aktuelle Zeile" Up
 if [ "$SPOKEN_LINE" != "$current_line" ]; then
     echo "FAIL: Up in the pseudocode said \"$SPOKEN_LINE\", not the current line" >&2
     exit 1

@@ -125,4 +125,23 @@ TEST(PseudocodeTexts, NestTheComparisonInTheLoopAndTheMatchInTheComparison) {
     EXPECT_EQ(PseudocodeDepth(PseudocodeLine::AnswerNo), 0);
 }
 
+// What a voice would read out as words: a colon, brackets, an equals sign,
+// the arrow of an assignment, a comparison's or an arithmetic's symbol.
+TEST(PseudocodeTexts, EveryLineIsToldInWordsWithoutSymbols) {
+    const std::vector<std::string> symbols = {":", "[",      "]",      "(",      ")", "=",
+                                              "+", "\u2190", "\u2264", "\u2212", ";"};
+    for (const SearchAlgorithm a : {SearchAlgorithm::Linear, SearchAlgorithm::Binary}) {
+        for (const PseudocodeLine line : PseudocodeOf(a)) {
+            const std::string spoken(PseudocodeSpoken(line));
+            EXPECT_FALSE(spoken.empty()) << PseudocodeText(line);
+            for (const std::string& symbol : symbols)
+                EXPECT_EQ(spoken.find(symbol), std::string::npos)
+                    << "\"" << spoken << "\" holds " << symbol;
+        }
+    }
+    EXPECT_EQ(PseudocodeSpoken(PseudocodeLine::GoRight), "wenn kleiner, wird Links Mitte plus 1");
+    EXPECT_EQ(PseudocodeSpoken(PseudocodeLine::Middle),
+              "Mitte wird Links plus Rechts, ganzzahlig geteilt durch 2");
+}
+
 }  // namespace

@@ -151,11 +151,11 @@ TEST(PseudocodeAccessible, NamesTheCurrentLine) {
     ASSERT_EQ(list->childCount(), 4);
     for (int line = 0; line < 4; ++line) {
         const QString name = list->child(line)->text(QAccessible::Name);
-        EXPECT_EQ(name.endsWith(QStringLiteral(" (aktuelle Zeile)")), line == 1)
+        EXPECT_EQ(name.endsWith(QStringLiteral(", aktuelle Zeile")), line == 1)
             << name.toStdString();
     }
     EXPECT_EQ(list->child(1)->text(QAccessible::Name),
-              QStringLiteral("wenn Feld[Position] = gesucht: (aktuelle Zeile)"));
+              QStringLiteral("wenn Feld an der Position gleich gesucht ist, aktuelle Zeile"));
 }
 
 // The line the search goes on with is named as the next one, the binary
@@ -165,17 +165,17 @@ TEST(PseudocodeAccessible, NamesTheNextLineOfEitherSearch) {
     code.Show(SearchAlgorithm::Linear, PseudocodeLine::Compare, PseudocodeLine::Loop);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&code);
     EXPECT_EQ(list->child(0)->text(QAccessible::Name),
-              QString::fromUtf8("für Position von 0 bis N \u2212 1: (als Nächstes)"));
+              QString::fromUtf8("für Position von 0 bis N minus 1, als Nächstes"));
     EXPECT_TRUE(code.item(0)->text().startsWith(QString::fromUtf8("\u25b7")));
     EXPECT_TRUE(code.item(1)->text().startsWith(QString::fromUtf8("\u25b6")));
     code.Show(SearchAlgorithm::Binary, PseudocodeLine::GoRight, PseudocodeLine::While);
     ASSERT_EQ(list->childCount(), 8);
     EXPECT_EQ(list->child(5)->text(QAccessible::Name),
-              QString::fromUtf8("kleiner: Links \u2190 Mitte + 1 (aktuelle Zeile)"));
+              QString::fromUtf8("wenn kleiner, wird Links Mitte plus 1, aktuelle Zeile"));
     EXPECT_EQ(list->child(1)->text(QAccessible::Name),
-              QString::fromUtf8("solange Links \u2264 Rechts: (als Nächstes)"));
+              QString::fromUtf8("solange Links kleiner oder gleich Rechts ist, als Nächstes"));
     EXPECT_EQ(list->child(3)->text(QAccessible::Name),
-              QString::fromUtf8("ein Vergleich, Feld[Mitte] mit gesucht:"));
+              QString::fromUtf8("ein Vergleich von Feld an der Mitte mit gesucht"));
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ spoken_since_mark_holds() {
 
 # What a German voice reads out as words at Orca's default punctuation
 # level: symbols, and the words Orca or the voice put in for them.
-SPOKEN_SYMBOLS='[]:;(){}=<>/\\*|_"µ[]|Doppelpunkt|Klammer'
+SPOKEN_SYMBOLS='[]:;(){}=<>/\\*|_"µ←≤[]|Doppelpunkt|Klammer|Pfeil'
 
 # Whether standard input holds a match of grep's options and pattern, read in
 # a UTF-8 locale whatever the caller's. A pattern grep cannot take ends the
