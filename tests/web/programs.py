@@ -57,7 +57,9 @@ def suchen_answer(view, window, press):
     searched = read(view, window, SEARCHED_NUMBER_BOX)
     started_before = read(view, window, START_TIME_BOX)
     press(TEST)
-    read_until(view, window, START_TIME_BOX, lambda text: re.search(r"\d+:\d+", text) and text != started_before,
+    # The clock's "H : M : S : ms", read with or without its blanks.
+    clock = re.compile(r"\d+\s*:\s*\d+")
+    read_until(view, window, START_TIME_BOX, lambda text: clock.search(text) and text != started_before,
                "the start time of Testen")
     return {"searched": number_in(searched), "result": read(view, window, RESULT_BOX),
             "count": number_in(read(view, window, COUNT_BOX))}
