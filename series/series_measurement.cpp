@@ -45,6 +45,14 @@ std::int32_t WarmUpValue(SearchAlgorithm a, SearchCase c, std::int32_t absent) {
     return TestArray[static_cast<std::size_t>(Dimension / 2)];
 }
 
+// The work a scan counts for: a linear scan goes over up to N positions, a
+// binary one makes at most ⌊log₂ N⌋ + 1 probes.
+double ScanWork(SearchAlgorithm a, std::int32_t n) {
+    if (a == SearchAlgorithm::Binary)
+        return ExpectedComparisons(SearchAlgorithm::Binary, SearchCase::Worst, n);
+    return n;
+}
+
 std::uint32_t StartSeed(const SeriesSettings& settings) {
     if (settings.seed) return *settings.seed;
     SeedFromClock();
@@ -75,10 +83,9 @@ SeriesMeasurement::SeriesMeasurement(const SeriesSettings& settings, SeriesObser
     }
     const double scansPerStep = static_cast<double>(cases_.size()) * settings.repetitions;
     for (const std::int32_t n : dimensions_) {
-        for (algorithmAt_ = 0; algorithmAt_ < algorithms_.size(); ++algorithmAt_)
-            totalWork_ += (OwnFill() ? n : 0) + scansPerStep * ScanWork(n);
+        for (std::size_t at = 0; at < algorithms_.size(); ++at)
+            totalWork_ += (OwnFill(at) ? n : 0) + scansPerStep * ScanWork(algorithms_[at], n);
     }
-    algorithmAt_ = 0;
     progress_.stepCount = static_cast<std::int32_t>(dimensions_.size());
     table_.stepCount = progress_.stepCount;
     table_.rows.reserve(dimensions_.size());
@@ -96,7 +103,8 @@ PieceAhead SeriesMeasurement::Next() const {
                     std::min<std::int64_t>(AveragePartOf(CurrentAlgorithm()), StepDimension()),
                     CurrentAlgorithm()};
         case Piece::Scan:
-            return {phase_, CurrentCase(), static_cast<std::int64_t>(ScanWork(StepDimension())),
+            return {phase_, CurrentCase(),
+                    static_cast<std::int64_t>(ScanWork(CurrentAlgorithm(), StepDimension())),
                     CurrentAlgorithm()};
         case Piece::Fill:
         case Piece::Survey:
@@ -139,24 +147,13 @@ void SeriesMeasurement::Stop() {
 
 std::int32_t SeriesMeasurement::StepDimension() const { return dimensions_[step_]; }
 
-SearchAlgorithm SeriesMeasurement::CurrentAlgorithm() const {
-    return algorithms_.empty() ? SearchAlgorithm::Linear : algorithms_[algorithmAt_];
-}
+SearchAlgorithm SeriesMeasurement::CurrentAlgorithm() const { return algorithms_[algorithmAt_]; }
 
 SearchCase SeriesMeasurement::CurrentCase() const { return cases_[caseAt_]; }
 
-bool SeriesMeasurement::OwnFill() const {
-    if (algorithmAt_ == 0) return true;
-    return FillFor(algorithms_[algorithmAt_], settings_.fill) !=
-           FillFor(algorithms_[algorithmAt_ - 1], settings_.fill);
-}
-
-// A linear scan goes over up to N positions, a binary one makes at most
-// ⌊log₂ N⌋ + 1 probes.
-double SeriesMeasurement::ScanWork(std::int32_t n) const {
-    if (CurrentAlgorithm() == SearchAlgorithm::Binary)
-        return ExpectedComparisons(SearchAlgorithm::Binary, SearchCase::Worst, n);
-    return n;
+bool SeriesMeasurement::OwnFill(std::size_t at) const {
+    if (at == 0) return true;
+    return FillFor(algorithms_[at], settings_.fill) != FillFor(algorithms_[at - 1], settings_.fill);
 }
 
 void SeriesMeasurement::MeasureClock() {
@@ -266,7 +263,7 @@ void SeriesMeasurement::Scan() {
     CaseSamples& samples = samples_[AlgorithmIndex(a)][CaseIndex(c)];
     samples.comparisons[repetition_] = comparisons;
     samples.nanoseconds[repetition_] = nanoseconds;
-    AddWork(ScanWork(n));
+    AddWork(ScanWork(a, n));
     observer_.Scanned({c, searched, comparisons, nanoseconds, runs, a}, progress_);
     AfterScan();
 }
@@ -309,7 +306,7 @@ void SeriesMeasurement::AfterScan() {
 // search before it was measured on.
 void SeriesMeasurement::StartSearch(std::size_t algorithmAt) {
     algorithmAt_ = algorithmAt;
-    phase_ = OwnFill() ? Piece::Fill : Piece::Survey;
+    phase_ = OwnFill(algorithmAt) ? Piece::Fill : Piece::Survey;
 }
 
 void SeriesMeasurement::AddWork(double work) {

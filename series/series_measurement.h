@@ -44,11 +44,9 @@ private:
     std::int32_t StepDimension() const;
     SearchAlgorithm CurrentAlgorithm() const;
     SearchCase CurrentCase() const;
-    // Whether the current search needs a fill of its own at this step,
-    // rather than the one the search before it was measured on.
-    bool OwnFill() const;
-    // The work a scan of the current search at this step counts for.
-    double ScanWork(std::int32_t n) const;
+    // Whether the search at `at` among those measured needs a fill of its
+    // own at a step, rather than the one the search before it was measured on.
+    bool OwnFill(std::size_t at) const;
     void MeasureClock();
     void Fill();
     void Survey();
