@@ -79,25 +79,13 @@ void ComparisonChart::MakeBinaryLines(const SeriesSettings& settings, const Seri
 void ComparisonChart::DrawRows(std::span<const SeriesRow> rows) {
     for (const SearchAlgorithm a : kAllAlgorithms) {
         for (const SearchCase c : kAllCases) {
-            QXYSeries* measuredLine = Measured(a, c);
-            if (!measuredLine) continue;
-            QList<QPointF> measured;
-            for (const SeriesRow& row : rows)
-                measured.append({static_cast<double>(row.dimension), row.Of(a, c).meanComparisons});
-            AddPoints(measuredLine, std::move(measured));
-            QXYSeries* expectedLine = Expected(a, c);
-            if (!expectedLine) continue;
-            QList<QPointF> expected;
-            for (const SeriesRow& row : rows)
-                expected.append(
-                    {static_cast<double>(row.dimension), ExpectedComparisons(a, c, row.dimension)});
-            AddPoints(expectedLine, std::move(expected));
+            AddFigure(Measured(a, c), rows,
+                      [a, c](const SeriesRow& row) { return row.Of(a, c).meanComparisons; });
+            AddFigure(Expected(a, c), rows, [a, c](const SeriesRow& row) {
+                return ExpectedComparisons(a, c, row.dimension);
+            });
         }
     }
-    if (!exact_) return;
-    QList<QPointF> exact;
-    for (const SeriesRow& row : rows)
-        exact.append(
-            {static_cast<double>(row.dimension), row.ExactAverage(SearchAlgorithm::Linear)});
-    AddPoints(exact_, std::move(exact));
+    AddFigure(exact_, rows,
+              [](const SeriesRow& row) { return row.ExactAverage(SearchAlgorithm::Linear); });
 }

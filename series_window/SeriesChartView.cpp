@@ -186,7 +186,12 @@ void SeriesChartView::Attach(QXYSeries* series) {
     series->attachAxis(valueAxis_);
 }
 
-void SeriesChartView::AddPoints(QXYSeries* series, QList<QPointF> points) {
+void SeriesChartView::AddFigure(QXYSeries* line, std::span<const SeriesRow> rows,
+                                const std::function<double(const SeriesRow&)>& figure) {
+    if (!line) return;
+    QList<QPointF> points;
+    for (const SeriesRow& row : rows)
+        points.append({static_cast<double>(row.dimension), figure(row)});
     if (logarithmic_) points.removeIf([](const QPointF& p) { return p.y() <= 0; });
     for (const QPointF& p : points) {
         lowDimension_ = std::min(lowDimension_, p.x());
@@ -194,7 +199,7 @@ void SeriesChartView::AddPoints(QXYSeries* series, QList<QPointF> points) {
         lowValue_ = std::min(lowValue_, p.y());
         highValue_ = std::max(highValue_, p.y());
     }
-    series->append(points);
+    line->append(points);
 }
 
 void SeriesChartView::ShowAllPoints() {

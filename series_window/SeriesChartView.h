@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QList>
 #include <QPointF>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -66,10 +67,12 @@ protected:
     // Draws a measured line's markers open and larger, so that markers below
     // them stay visible.
     void DrawOpen(QXYSeries* measured) const;
-    // Adds points to a line at once, as one change of the chart. A
-    // logarithmic axis can show no value of 0 or less; such a point is left
-    // out.
-    void AddPoints(QXYSeries* series, QList<QPointF> points);
+    // Adds a point of each row to a line, the row's figure over its
+    // dimension, at once, as one change of the chart; nothing where there is
+    // no line. A logarithmic axis can show no value of 0 or less; such a
+    // point is left out.
+    void AddFigure(QXYSeries* line, std::span<const SeriesRow> rows,
+                   const std::function<double(const SeriesRow&)>& figure);
 
 private:
     void Attach(QXYSeries* series);

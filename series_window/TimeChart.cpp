@@ -32,13 +32,8 @@ void TimeChart::MakeLines(const SeriesSettings& settings) {
 void TimeChart::DrawRows(std::span<const SeriesRow> rows) {
     for (const SearchAlgorithm a : kAllAlgorithms) {
         for (const SearchCase c : kAllCases) {
-            QXYSeries* line = Measured(a, c);
-            if (!line) continue;
-            QList<QPointF> points;
-            for (const SeriesRow& row : rows)
-                points.append(
-                    {static_cast<double>(row.dimension), row.Of(a, c).medianMicroseconds});
-            AddPoints(line, std::move(points));
+            AddFigure(Measured(a, c), rows,
+                      [a, c](const SeriesRow& row) { return row.Of(a, c).medianMicroseconds; });
         }
     }
 }
