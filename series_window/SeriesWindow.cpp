@@ -125,9 +125,7 @@ QWidget* SeriesWindow::CommandColumn() {
     layout->addLayout(buttons);
     layout->addWidget(save_);
     auto* sizes = new QHBoxLayout;
-    auto* sizeLabel = new QLabel(QStringLiteral("Sch&riftgröße:"));
-    sizeLabel->setBuddy(fontSize_);
-    sizes->addWidget(sizeLabel);
+    sizes->addWidget(BuddyLabel(QStringLiteral("Sch&riftgröße:"), fontSize_));
     sizes->addWidget(fontSize_, 1);
     layout->addLayout(sizes);
     progress_->setRange(0, kProgressSteps);

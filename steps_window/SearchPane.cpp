@@ -10,6 +10,7 @@
 #include "ArrayView.h"
 #include "CellLook.h"
 #include "Colours.h"
+#include "NamedControls.h"
 #include "PseudocodeList.h"
 #include "ScrollingColumn.h"
 #include "Utf8Text.h"
@@ -89,10 +90,8 @@ QWidget* SearchPane::CodeColumn() {
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* codeLabel =
-        new QLabel(index_ == 0 ? QStringLiteral("Algo&rithmus:") : QStringLiteral("Algorithmus:"));
-    codeLabel->setBuddy(code_);
-    layout->addWidget(codeLabel);
+    layout->addWidget(BuddyLabel(
+        index_ == 0 ? QStringLiteral("Algo&rithmus:") : QStringLiteral("Algorithmus:"), code_));
     layout->addWidget(code_);
     form_ = new QFormLayout;
     left_ = Variable(QStringLiteral("Links:"), "left");
