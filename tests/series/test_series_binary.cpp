@@ -9,6 +9,7 @@
 
 #include "command_line.h"
 #include "expected_counts.h"
+#include "fill_case.h"
 #include "german_number.h"
 #include "headless_series.h"
 #include "recording_observer.h"
@@ -85,14 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Dimensions, BinarySeriesCounts,
                          testing::Values(10, 11, 15, 16, 17, 100, 1000, 1023, 1024, 4097, 65'535,
                                          999'999),
                          [](const auto& info) { return std::to_string(info.param); });
-
-struct FillCase {
-    std::string name;
-    FillKind fill;
-    std::int32_t sameValue;
-};
-
-void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
 
 SeriesSettings ShortSeries(const FillCase& c, AlgorithmChoice algorithms) {
     SeriesSettings settings;

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "fill_case.h"
 #include "recording_observer.h"
 #include "series_run.h"
 #include "workbench_fixture.h"
@@ -14,14 +15,6 @@ namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-
-struct FillCase {
-    std::string name;
-    FillKind fill;
-    std::int32_t sameValue;
-};
-
-void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
 
 SeriesSettings ShortSeries(const FillCase& c) {
     SeriesSettings settings;
